@@ -1,0 +1,1 @@
+// BMP reading, to come.

@@ -1,0 +1,16 @@
+# The Debian packages the project needs, in one place. Sourced by the other scripts.
+
+# To build and run the program.
+RUN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev qt6-translations-l10n
+  fonts-vlgothic
+)
+
+# In addition, to build and run every test, fuzzer, benchmark and package check.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
+  clang
+  xvfb openbox xdotool x11-apps x11-utils imagemagick
+  appstream desktop-file-utils dpkg-dev file
+)

@@ -9,7 +9,7 @@ class TCanvas;
 // A raster picture of 32 bits per pixel. A pixel is 0x00RRGGBB, so that its bytes in memory are blue, green,
 // red and an unused fourth byte. Rows are stored top row first, Width() pixels each, without padding.
 class TBitmap {
-  public:
+public:
     TBitmap();
     ~TBitmap();
     TBitmap(const TBitmap&) = delete;
@@ -32,7 +32,7 @@ class TBitmap {
     // The canvas that draws on this bitmap; it lives as long as the bitmap.
     TCanvas& Canvas();
 
-  private:
+private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint32_t> pixels_;
@@ -43,6 +43,4 @@ class TBitmap {
 constexpr std::uint32_t PixelFromColor(std::uint32_t color) {
     return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
-constexpr std::uint32_t ColorFromPixel(std::uint32_t pixel) {
-    return PixelFromColor(pixel & 0xFFFFFF);
-}
+constexpr std::uint32_t ColorFromPixel(std::uint32_t pixel) { return PixelFromColor(pixel & 0xFFFFFF); }

@@ -8,7 +8,7 @@
 class TBitmap;
 
 class TPen {
-  public:
+public:
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
     std::int32_t Width() const { return width_; }
@@ -18,24 +18,24 @@ class TPen {
             width_ = width;
     }
 
-  private:
+private:
     TColor color_ = clBlack;
     std::int32_t width_ = 1;
 };
 
 class TBrush {
-  public:
+public:
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
 
-  private:
+private:
     TColor color_ = clWhite;
 };
 
 // Draws on one bitmap: lines with the pen, fills with the brush, copies from another canvas. Every operation
 // takes any 32-bit coordinates and clips to the bitmap; none of them blends.
 class TCanvas {
-  public:
+public:
     explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
 
     TPen Pen;
@@ -45,18 +45,18 @@ class TCanvas {
 
     TPoint PenPos() const { return penPos_; }
     void MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
-    // A line from the current position to (x, y): at width 1 the start pixel is set and the end pixel is not;
-    // wider, a band of the pen's width centred on the segment with round caps. Then (x, y) is the position.
+    // A line from the current position to (x, y): at width 0 or 1 the start pixel is set and the end pixel is
+    // not; wider, a band of the pen's width centred on the segment with round caps. Then (x, y) is the position.
     void LineTo(std::int32_t x, std::int32_t y);
     void FillRect(const TRect& rect);
-    // The source rectangle of the source canvas's bitmap replaces the destination rectangle, scaled by
-    // nearest neighbour where the sizes differ.
+    // The source rectangle of the source canvas's bitmap replaces the destination rectangle, scaled by nearest
+    // neighbour where the sizes differ.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
 
     TBitmap& Bitmap() { return bitmap_; }
     const TBitmap& Bitmap() const { return bitmap_; }
 
-  private:
+private:
     void Changed() {
         if (OnChange)
             OnChange();

@@ -60,16 +60,22 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
             return;
     } else {
         // offset(i) >= k exactly when i >= (2k - 1) n / 2m; offset(i) <= k exactly when i < (2k + 1) n / 2m.
+        // The wide divisions are needed only where the line crosses a minor edge.
         if (minorLow > 0)
             first = std::max(first, CeilDivide((2 * minorLow - 1) * n, 2 * m));
-        last = std::min(last, CeilDivide((2 * minorHigh + 1) * n, 2 * m) - 1);
+        if (m > minorHigh)
+            last = std::min(last, CeilDivide((2 * minorHigh + 1) * n, 2 * m) - 1);
     }
     if (first > last)
         return;
 
-    const Wide numerator = 2 * first * m + n;
-    const std::int64_t minorOffset = static_cast<std::int64_t>(numerator / (2 * n));
-    std::int64_t error = static_cast<std::int64_t>(numerator % (2 * n));
+    std::int64_t minorOffset = 0;
+    std::int64_t error = n;
+    if (first > 0) {
+        const Wide numerator = 2 * first * m + n;
+        minorOffset = static_cast<std::int64_t>(numerator / (2 * n));
+        error = static_cast<std::int64_t>(numerator % (2 * n));
+    }
     const std::int64_t majorStep = major.Sign() * major.stride;
     const std::int64_t minorStep = minor.Sign() * minor.stride;
     std::int64_t index = (major.start + major.Sign() * static_cast<std::int64_t>(first)) * major.stride +

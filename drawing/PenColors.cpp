@@ -4,8 +4,7 @@
 
 namespace {
 // Indexed by the colour command's Tag.
-constexpr std::array<TColor, 8> kPenColors = {clBlack, clRed,     clLime, clYellow,
-                                              clBlue,  clFuchsia, clAqua, clWhite};
+constexpr std::array<TColor, 8> kPenColors = {clBlack, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
 } // namespace
 
 std::optional<TColor> PenColorForTag(std::int32_t tag) {

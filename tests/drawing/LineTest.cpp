@@ -198,6 +198,9 @@ TEST(Clipping, ExtremeCoordinatesDrawOnlyTheVisiblePart) {
     }
     for (std::int32_t y = 2; y <= 9; ++y)
         nearlyFlatBand.merge(Row(y, 0, 100));
+    PixelSet everything;
+    for (std::int32_t y = 0; y < 30; ++y)
+        everything.merge(Row(y, 0, 30));
     PixelSet wideColumn = Column(2, 0, 30);
     wideColumn.merge(Column(3, 0, 30));
     wideColumn.merge(Column(4, 0, 30));
@@ -211,6 +214,8 @@ TEST(Clipping, ExtremeCoordinatesDrawOnlyTheVisiblePart) {
         {{kMax, 4}, {kMin, 4}, 1, 30, 30, Row(4, 0, 30)},
         {{kMin, kMin}, {kMax, kMin}, 8, 30, 30, {}},
         {{kMin, kMax}, {kMax, kMin}, 1, 30, 30, {}},
+        {{5, 5}, {6, 6}, kMax, 30, 30, everything},
+        {{kMin, kMin}, {kMin, kMin}, kMax, 30, 30, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y

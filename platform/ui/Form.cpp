@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,19 +91,44 @@ void TForm::ApplyClientSize() {
     layOut();
 }
 
+// The platform window knows the frame as soon as the window manager has told it; the widget learns it later.
+QMargins TForm::FrameExtents() const {
+    const QWindow* window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+int TForm::Left() const {
+    return geometry().x() - FrameExtents().left();
+}
+
+int TForm::Top() const {
+    return geometry().y() - FrameExtents().top();
+}
+
+int TForm::Width() const {
+    const QMargins frame = FrameExtents();
+    return frame.left() + width() + frame.right();
+}
+
+int TForm::Height() const {
+    const QMargins frame = FrameExtents();
+    return frame.top() + height() + frame.bottom();
+}
+
 void TForm::SetLeft(int left) {
-    MoveTo({left, y()});
+    MoveTo({left, Top()});
 }
 
 void TForm::SetTop(int top) {
-    MoveTo({x(), top});
+    MoveTo({Left(), top});
 }
 
 void TForm::MoveTo(const QPoint& position) {
-    if (position == pos())
+    if (position == QPoint(Left(), Top()))
         return;
     EnforceLimits();
-    move(position);
+    const QMargins frame = FrameExtents();
+    setGeometry(QRect(position + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm::EnforceLimits() {
@@ -126,13 +152,6 @@ void TForm::ApplyLimits() {
     resize(outer.width() - frameWidth, outer.height() - frameHeight);
 }
 
-QMargins TForm::FrameExtents() const {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 void TForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_ || event->spontaneous())
@@ -141,16 +160,20 @@ void TForm::showEvent(QShowEvent* event) {
     RunHandler(OnShow);
     EnforceLimits();
     placedWithoutFrame_ = FrameExtents().isNull();
+    windowHandle()->installEventFilter(this);
 }
 
-bool TForm::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    if (shown_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        FrameMayHaveChanged();
-    return handled;
+// A window manager tells the frame only once it has framed the window on the screen, with the first move
+// of the platform window (the widget itself may not move at all).
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == windowHandle() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose))
+        QMetaObject::invokeMethod(
+            this, [this] { FrameMayHaveChanged(); }, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
-// A window manager tells the frame only once the window is on the screen, with its first move.
 void TForm::FrameMayHaveChanged() {
     if (FrameExtents() == limitFrame_)
         return;

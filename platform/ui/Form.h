@@ -24,25 +24,24 @@ class TForm : public QMainWindow {
     QMenu* PopupMenu = nullptr;
 
     std::function<void()> OnCreate;
-    // Runs before the window is first shown, to place it.
+    // Runs before the window is first shown, to place it by its outer size; where the window manager tells
+    // the frame only once the window is on the screen, it runs once more then.
     std::function<void()> OnShow;
 
     // The outer geometry, frame included as far as the window manager has told it.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
     // Moving the window (to another position) brings the size limits into force.
     void SetLeft(int left);
     void SetTop(int top);
-
-    const TFormDesign& Design() const { return design_; }
 
     // Completes the window once it is built: the density rule, the client size, then OnCreate.
     void Create();
 
   protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
@@ -67,9 +68,13 @@ TImage::~TImage() = default;
 TCanvas& TImage::Canvas() {
     if (!surface_) {
         surface_ = std::make_unique<TBitmap>();
-        surface_->SetSize(width(), height());
-        std::fill_n(surface_->ScanLine(0), static_cast<std::size_t>(surface_->Width()) * surface_->Height(),
-                    PixelFromColor(clWhite));
+        // An area with no pixels in one direction gives a surface with none at all.
+        const bool empty = width() <= 0 || height() <= 0;
+        const std::int32_t surfaceWidth = empty ? 0 : width();
+        const std::int32_t surfaceHeight = empty ? 0 : height();
+        surface_->Assign(surfaceWidth, surfaceHeight,
+                         std::vector<std::uint32_t>(static_cast<std::size_t>(surfaceWidth) * surfaceHeight,
+                                                    PixelFromColor(clWhite)));
         surface_->Canvas().OnChange = [this] { update(); };
     }
     return surface_->Canvas();
@@ -79,16 +84,20 @@ void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect surfaceRect = surface_ ? QRect(0, 0, surface_->Width(), surface_->Height()) : QRect();
     const QRect shown = event->rect() & surfaceRect;
-    if (!shown.isEmpty()) {
-        // The surface leaves the fourth byte of a pixel 0; Qt wants it opaque.
-        QImage image(shown.size(), QImage::Format_RGB32);
-        for (int y = 0; y < shown.height(); ++y) {
-            const std::uint32_t* source = surface_->ScanLine(shown.top() + y) + shown.left();
-            auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+    // The surface leaves the fourth byte of a pixel 0 and Qt wants it opaque, so the pixels go through a
+    // small band that is reused, rather than a copy of the whole surface.
+    constexpr int kBandRows = 64;
+    if (!shown.isEmpty() && band_.width() < shown.width())
+        band_ = QImage(surfaceRect.width(), kBandRows, QImage::Format_RGB32);
+    for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, shown.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const std::uint32_t* source = surface_->ScanLine(top + row) + shown.left();
+            auto* target = reinterpret_cast<std::uint32_t*>(band_.scanLine(row));
             for (int x = 0; x < shown.width(); ++x)
                 target[x] = source[x] | 0xFF000000u;
         }
-        painter.drawImage(shown.topLeft(), image);
+        painter.drawImage(QPoint(shown.left(), top), band_, QRect(0, 0, shown.width(), rows));
     }
     const QColor buttonFace = palette().color(QPalette::Button);
     for (const QRect& beyond : QRegion(event->rect()).subtracted(shown))

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MouseTypes.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -44,4 +45,5 @@ class TImage : public QWidget {
     bool Delivered(const QPoint& position) const;
 
     std::unique_ptr<TBitmap> surface_;
+    QImage band_;
 };

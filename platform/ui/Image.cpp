@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,23 +31,21 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
 }
 
 TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
-    TShiftState shift;
     const auto modifiers = event.modifiers();
     const auto buttons = event.buttons();
-    if (modifiers & Qt::ShiftModifier)
-        shift.Include(ssShift);
-    if (modifiers & Qt::AltModifier)
-        shift.Include(ssAlt);
-    if (modifiers & Qt::ControlModifier)
-        shift.Include(ssCtrl);
-    if (buttons & Qt::LeftButton)
-        shift.Include(ssLeft);
-    if (buttons & Qt::RightButton)
-        shift.Include(ssRight);
-    if (buttons & Qt::MiddleButton)
-        shift.Include(ssMiddle);
-    if (doubleClick)
-        shift.Include(ssDouble);
+    const std::pair<bool, TShiftStateElement> held[] = {
+        {modifiers.testFlag(Qt::ShiftModifier), ssShift},
+        {modifiers.testFlag(Qt::AltModifier), ssAlt},
+        {modifiers.testFlag(Qt::ControlModifier), ssCtrl},
+        {buttons.testFlag(Qt::LeftButton), ssLeft},
+        {buttons.testFlag(Qt::RightButton), ssRight},
+        {buttons.testFlag(Qt::MiddleButton), ssMiddle},
+        {doubleClick, ssDouble},
+    };
+    TShiftState shift;
+    for (const auto& [isHeld, element] : held)
+        if (isHeld)
+            shift.Include(element);
     return shift;
 }
 

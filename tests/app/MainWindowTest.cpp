@@ -51,8 +51,9 @@ class MainWindow : public testing::Test {
 
 std::string Describe(const char* kind, TShiftState shift, std::int32_t x, std::int32_t y) {
     std::string text = kind;
-    const std::pair<TShiftStateElement, char> names[] = {
-        {ssLeft, 'L'}, {ssRight, 'R'}, {ssMiddle, 'M'}, {ssDouble, 'D'}};
+    const std::pair<TShiftStateElement, char> names[] = {{ssLeft, 'L'},   {ssRight, 'R'}, {ssMiddle, 'M'},
+                                                         {ssDouble, 'D'}, {ssShift, 'S'}, {ssAlt, 'A'},
+                                                         {ssCtrl, 'C'}};
     text += " ";
     for (const auto& [element, name] : names)
         if (shift.Contains(element))
@@ -133,13 +134,15 @@ TEST_F(MainWindow, MouseReachesTheAreaAsTheFrameworkDeliversIt) {
     Release(-5, 60, Qt::RightButton);
     // A double click is a second press carrying ssDouble.
     QTest::mouseDClick(window, Qt::LeftButton, {}, At(7, 8));
+    // Keys held show in the shift state (sent to the area directly).
+    QTest::mouseClick(form->Image, Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(9, 9));
 
     // (The test's presses and releases first move the pointer to their point.)
     const std::vector<std::string> expected = {
-        "move  10,10",        "down L 10,10", "move L -20,-40", "move L -25536,5",
-        "move L -20,-40",     "up  -20,-40",  "move  30,30",    "move  50,60",
-        "down-other R 50,60", "move  7,8",    "down L 7,8",     "up  7,8",
-        "down LD 7,8",        "up  7,8",
+        "move  10,10",        "down L 10,10", "move L -20,-40",     "move L -25536,5",
+        "move L -20,-40",     "up  -20,-40",  "move  30,30",        "move  50,60",
+        "down-other R 50,60", "move  7,8",    "down L 7,8",         "up  7,8",
+        "down LD 7,8",        "up  7,8",      "down-other MSC 9,9", "up-other SC 9,9",
     };
     EXPECT_EQ(events, expected);
 }

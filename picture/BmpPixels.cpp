@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +44,11 @@ BmpRowDecoder::Channel BmpRowDecoder::MakeChannel(std::uint32_t mask, int positi
 BmpRowDecoder::BmpRowDecoder(unsigned bitCount, const BmpColorTable& colors,
                              const std::optional<BmpMasks>& masks)
     : bitCount_(bitCount), colors_(colors) {
+    if (bitCount == 4)
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const std::uint32_t pair[2] = {colors[byte >> 4], colors[byte & 0x0F]};
+            std::memcpy(&pairs_[byte], pair, sizeof pair);
+        }
     if (bitCount == 16 || (bitCount == 32 && masks)) {
         const BmpMasks fields = masks.value_or(BmpMasks{0x7C00, 0x03E0, 0x001F});
         masked_ = true;
@@ -59,14 +65,25 @@ std::uint32_t BmpRowDecoder::Masked(std::uint32_t value) const {
 
 void BmpRowDecoder::Decode(const std::uint8_t* row, std::uint32_t* out, std::size_t count) const {
     switch (bitCount_) {
-    case 1:
-        for (std::size_t x = 0; x < count; ++x)
+    case 1: {
+        // Whole bytes first, the leftmost pixel in the top bit.
+        std::size_t x = 0;
+        for (; x + 8 <= count; x += 8)
+            for (unsigned bit = 0; bit < 8; ++bit)
+                out[x + bit] = colors_[(row[x >> 3] >> (7 - bit)) & 1];
+        for (; x < count; ++x)
             out[x] = colors_[(row[x >> 3] >> (7 - (x & 7))) & 1];
         break;
-    case 4:
-        for (std::size_t x = 0; x < count; ++x)
-            out[x] = colors_[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F];
+    }
+    case 4: {
+        // One look-up gives the two pixels of a byte.
+        const std::size_t pairs = count / 2;
+        for (std::size_t i = 0; i < pairs; ++i)
+            std::memcpy(out + 2 * i, &pairs_[row[i]], sizeof pairs_[0]);
+        if (count % 2)
+            out[count - 1] = colors_[row[pairs] >> 4];
         break;
+    }
     case 8:
         for (std::size_t x = 0; x < count; ++x)
             out[x] = colors_[row[x]];
@@ -76,8 +93,11 @@ void BmpRowDecoder::Decode(const std::uint8_t* row, std::uint32_t* out, std::siz
             out[x] = Masked(Load16(row + 2 * x));
         break;
     case 24:
-        for (std::size_t x = 0; x < count; ++x)
-            out[x] = Load24(row + 3 * x);
+        // Four bytes at a time, less the one after the pixel, except for the last, which may end the data.
+        for (std::size_t x = 0; x + 1 < count; ++x)
+            out[x] = Load32(row + 3 * x) & 0xFFFFFF;
+        if (count > 0)
+            out[count - 1] = Load24(row + 3 * (count - 1));
         break;
     case 32:
         if (masked_) {

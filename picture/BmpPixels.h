@@ -35,6 +35,8 @@ class BmpRowDecoder {
 
     unsigned bitCount_;
     BmpColorTable colors_;
+    // For 4 bits: the two pixels of each byte.
+    std::array<std::uint64_t, 256> pairs_{};
     bool masked_ = false;
     std::array<Channel, 3> channels_;
 };

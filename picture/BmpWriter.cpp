@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
     const auto imageSize = static_cast<std::uint32_t>(BmpRowLength(width, 32) * height);
     const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
 
-    std::vector<std::uint8_t> bytes(pixelOffset + imageSize);
+    std::vector<std::uint8_t> bytes(pixelOffset);
     std::uint8_t* out = bytes.data();
     Put16(out, 0x4D42);                  // bfType, "BM"
     Put32(out, pixelOffset + imageSize); // bfSize
@@ -50,11 +51,19 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
     Put32(out, 0);                       // biYPelsPerMeter
     Put32(out, 0);                       // biClrUsed
     Put32(out, 0);                       // biClrImportant
+
+    // A pixel in memory is already blue, green, red and the fourth byte, which is written as 0. Each row goes
+    // through a small buffer so that the file's bytes are written once, with no zero-filling before.
+    static_assert(std::endian::native == std::endian::little,
+                  "a pixel's bytes in memory are its bytes in the file");
+    bytes.reserve(pixelOffset + imageSize);
+    std::vector<std::uint32_t> row(width);
     for (std::uint32_t y = height; y-- > 0;) {
-        const std::uint32_t* row = bitmap.ScanLine(static_cast<std::int32_t>(y));
-        // Blue, green, red and a fourth byte of 0.
+        const std::uint32_t* pixels = bitmap.ScanLine(static_cast<std::int32_t>(y));
         for (std::uint32_t x = 0; x < width; ++x)
-            Put32(out, row[x] & 0xFFFFFF);
+            row[x] = pixels[x] & 0xFFFFFF;
+        const auto* rowBytes = reinterpret_cast<const std::uint8_t*>(row.data());
+        bytes.insert(bytes.end(), rowBytes, rowBytes + 4 * width);
     }
     return bytes;
 }

@@ -44,7 +44,7 @@ std::string FollowLinks(const std::string& path, const std::string& shownPath) {
         if (static_cast<std::size_t>(length) == sizeof target)
             CannotCreate(shownPath, ENAMETOOLONG);
         const std::string link(target, static_cast<std::size_t>(length));
-        current = link.front() == '/' ? link : FolderOf(current) + "/" + link;
+        current = !link.empty() && link.front() == '/' ? link : FolderOf(current) + "/" + link;
     }
     CannotCreate(shownPath, ELOOP);
 }

@@ -1,5 +1,6 @@
 #include "picture/BmpFile.h"
 #include "BmpFixture.h"
+#include "FailureOf.h"
 #include "drawing/Bitmap.h"
 #include "platform/core/ErrorMessages.h"
 #include "platform/core/Exceptions.h"
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <sched.h>
 #include <set>
@@ -46,22 +46,6 @@ std::set<std::string> Entries(const std::string& folder) {
 
 std::size_t OpenFileCount() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
-}
-
-// The class and message of what the call raises, or "" when it returns.
-std::string FailureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const EFOpenError& e) {
-        return "EFOpenError " + e.Message();
-    } catch (const EFCreateError& e) {
-        return "EFCreateError " + e.Message();
-    } catch (const EWriteError& e) {
-        return "EWriteError " + e.Message();
-    } catch (const Exception& e) {
-        return "another error " + e.Message();
-    }
-    return "";
 }
 
 // Another holder of a lock on the file, as another program would take it.

@@ -1,4 +1,5 @@
 #include "BmpFixture.h"
+#include "FailureOf.h"
 #include "drawing/Bitmap.h"
 #include "picture/BmpDecoder.h"
 #include "picture/BmpFile.h"
@@ -6,8 +7,6 @@
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -22,20 +21,6 @@ PixelRows Read(const std::vector<std::uint8_t>& file) {
     TBitmap bitmap;
     LoadBitmapFromStream(bitmap, file);
     return RowsOf(bitmap);
-}
-
-// The class and message of what the call raises, or "" when it returns.
-std::string FailureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const EReadError& e) {
-        return "EReadError " + e.Message();
-    } catch (const EInvalidGraphic& e) {
-        return "EInvalidGraphic " + e.Message();
-    } catch (const EOSError& e) {
-        return "EOSError " + e.Message();
-    }
-    return "";
 }
 
 void Patch32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {

@@ -201,7 +201,6 @@ DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t max
         Invalid();
     const std::optional<BmpMasks> masks = ReadMasks(reader, info);
     const BmpColorTable colors = ReadColorTable(reader, info);
-    // The pixels begin right after the colour table, wherever bfOffBits points.
     if (!CanBuild(info))
         Invalid();
 
@@ -214,7 +213,8 @@ DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t max
     picture.height = static_cast<std::int32_t>(height);
     picture.pixels = AllocatePixels(width * height);
 
-    // biSizeImage counts only for compressed pixels; rows never take more than the array holds.
+    // The pixels begin right after the colour table, wherever bfOffBits points. biSizeImage bounds them
+    // except with BI_RGB (0 stands for the whole array); rows never take more than the array holds.
     const std::uint64_t arrayLength = BmpRowLength(width, info.bitCount) * height;
     const auto bytes =
         reader.TakeUpTo(info.compression == kRgb || info.sizeImage == 0 ? arrayLength : info.sizeImage);

@@ -10,7 +10,7 @@ class TAction;
 
 // The main window: the picture area with its drawing tools, the toolbar strip and the menu bar.
 class TMainForm : public TForm {
-  public:
+public:
     TMainForm();
 
     void FormCreate();
@@ -23,7 +23,7 @@ class TMainForm : public TForm {
     void ColorBlackExecute(TAction* Sender);
     void Line1Execute(TAction* Sender);
 
-  private:
+private:
     friend class TMainFormProbe; // the tests' view of the tool state
 
     void WhitenSurface();

@@ -6,7 +6,7 @@
 
 namespace {
 class FirstExposure : public QObject {
-  public:
+public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The loop stops once this exposure, and the painting it starts, has been handled.

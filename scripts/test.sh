@@ -14,3 +14,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DRUPOPAMU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+# The BMP fuzzer runs for a minute when clang is there.
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh
+fi

@@ -8,7 +8,7 @@
 // A command. Menu items, toolbar buttons and shortcuts trigger it; its handler gets the command itself as
 // Sender, so that one handler can serve several commands and tell them apart by Tag.
 class TAction : public QAction {
-  public:
+public:
     explicit TAction(QObject* owner);
 
     std::int32_t Tag = 0;

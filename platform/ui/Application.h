@@ -12,7 +12,7 @@ class TForm;
 // The application: the event loop, the main window, and the error report that every exception escaping a
 // handler ends in.
 class TApplication : public QApplication {
-  public:
+public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -41,7 +41,7 @@ class TApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-  private:
+private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
 
     QString title_;

@@ -20,7 +20,7 @@
 
 // The client area: the toolbar along the top at its own height, the picture area taking the rest.
 class TForm::ClientArea : public QWidget {
-  public:
+public:
     explicit ClientArea(QWidget* parent) : QWidget(parent) {
         // The window's colour is the button face, behind the toolbar and beyond the picture.
         QPalette colours = palette();
@@ -38,7 +38,7 @@ class TForm::ClientArea : public QWidget {
         Rest->setGeometry(0, TopHeight, width(), std::max(0, height() - TopHeight));
     }
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent*) override { LayOut(); }
 };
 

@@ -14,7 +14,7 @@ class TToolBar;
 // A main window: the menu bar, and below it the client area with the toolbar strip at the top and the
 // picture area filling the rest. Its outer size (frame included) is limited from the first placement on.
 class TForm : public QMainWindow {
-  public:
+public:
     explicit TForm(const TFormDesign& design);
     ~TForm() override;
 
@@ -40,12 +40,12 @@ class TForm : public QMainWindow {
     // Completes the window once it is built: the density rule, the client size, then OnCreate.
     void Create();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-  private:
+private:
     void ScaleForDensity();
     void ApplyClientSize();
     void MoveTo(const QPoint& position);

@@ -15,7 +15,7 @@ class TCanvas;
 // The picture area: shows the surface one pixel per pixel at its top-left corner, the button face colour
 // beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates.
 class TImage : public QWidget {
-  public:
+public:
     explicit TImage(QWidget* parent);
     ~TImage() override;
 
@@ -31,14 +31,14 @@ class TImage : public QWidget {
     // Asked to open the context menu at a screen position, after the right button came up over the area.
     std::function<void(const QPoint& globalPosition)> ContextMenuRequested;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void Press(QMouseEvent* event, bool doubleClick);
     // Whether an event at this position reaches the handlers: anywhere while the area holds the capture,
     // otherwise only over the area.

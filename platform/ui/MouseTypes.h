@@ -10,7 +10,7 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateElement { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 
 class TShiftState {
-  public:
+public:
     constexpr TShiftState() = default;
     constexpr TShiftState(std::initializer_list<TShiftStateElement> elements) {
         for (const auto element : elements)
@@ -20,6 +20,6 @@ class TShiftState {
     constexpr bool Contains(TShiftStateElement element) const { return (bits_ >> element) & 1u; }
     friend constexpr bool operator==(TShiftState, TShiftState) = default;
 
-  private:
+private:
     std::uint8_t bits_ = 0;
 };

@@ -4,6 +4,6 @@
 
 // The toolbar strip at the top of the client area; its buttons stand at fixed positions in it.
 class TToolBar : public QWidget {
-  public:
+public:
     using QWidget::QWidget;
 };

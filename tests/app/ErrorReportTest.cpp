@@ -36,19 +36,19 @@ void RecordBox(const QString& title, const QString& text) {
 
 // Replaces the modal box for one test.
 class ErrorReport : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         shown = {};
         TApplication::ShowErrorBox = RecordBox;
     }
     void TearDown() override { TApplication::ShowErrorBox = original_; }
 
-  private:
+private:
     TApplication::ErrorBox original_ = TApplication::ShowErrorBox;
 };
 
 class ThrowingObject : public QObject {
-  public:
+public:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::User)
             throw EReadError("ストリームからの読み込みエラー");

@@ -25,7 +25,7 @@ constexpr std::uint32_t kWhite = PixelFromColor(clWhite);
 
 // The main window on the offscreen screen, driven by real Qt mouse events.
 class MainWindow : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         form = std::make_unique<TMainForm>();
         form->Create();

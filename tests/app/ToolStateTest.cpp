@@ -20,7 +20,7 @@ struct ToolState {
 };
 
 class TMainFormProbe {
-  public:
+public:
     static ToolState State(const TMainForm& form) {
         return {form.Drawing, form.EllipseMode, form.FirstCornerSet};
     }

@@ -1,12 +1,14 @@
 #include "platform/ui/ErrorReport.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -82,6 +84,23 @@ TEST_F(ErrorReport, ExceptionEscapingAnEventIsReportedAndTheProgramGoesOn) {
 
     QCoreApplication::sendEvent(&receiver, &event);
     EXPECT_EQ(shown.count, 2);
+}
+
+TEST_F(ErrorReport, ExceptionsInCreateAndShowAreReportedAndStartUpGoesOn) {
+    TFormDesign design;
+    design.ClientWidth = 600;
+    design.ClientHeight = 400;
+    design.Constraints = {100, 100, 900, 900};
+    TForm form(design);
+    form.OnCreate = [] { throw EOutOfResources("作成"); };
+    form.OnShow = [] { throw EOutOfResources("表示"); };
+
+    form.Create();
+    EXPECT_EQ(shown.text, QString::fromUtf8("作成."));
+    EXPECT_EQ(form.centralWidget()->size(), QSize(600, 400));
+    form.show();
+    EXPECT_EQ(shown.text, QString::fromUtf8("表示."));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
 }
 
 TEST(ErrorBox, IsModalWithTheStopIconAndOneOkButton) {

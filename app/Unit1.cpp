@@ -30,6 +30,8 @@ int CentredStart(int screenExtent, int windowExtent) {
 
 TMainForm::TMainForm() : TForm(MainFormDesign()) {
     setWindowTitle(QStringLiteral("るぽぱむ"));
+    // Before the window is created: the menu bar's height counts in its client size.
+    CreateComponents();
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     Image->OnMouseDown = [this](TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {

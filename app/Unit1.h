@@ -6,12 +6,26 @@
 #include <cstdint>
 #include <string>
 
+class QMenu;
 class TAction;
+class TActionManager;
+class TFileOpen;
+class TFileSaveAs;
+class TImageList;
 
-// The main window: the picture area with its drawing tools, the toolbar strip and the menu bar.
+// The main window: the picture area with its drawing tools, the toolbar strip, the menu bar and the context
+// menu, all offering the commands of its command list.
 class TMainForm : public TForm {
 public:
     TMainForm();
+
+    TImageList* ImageList;
+    TActionManager* ActionManager;
+    QMenu* PopupActionBar;
+    // The commands that the file handlers execute.
+    TFileOpen* FileOpen;
+    TAction* FileSave;
+    TFileSaveAs* FileSaveAs;
 
     void FormCreate();
     void FormShow();
@@ -26,6 +40,8 @@ public:
 private:
     friend class TMainFormProbe; // the tests' view of the tool state
 
+    // Builds the commands, the menus and the toolbar from the window's description.
+    void CreateComponents();
     void WhitenSurface();
 
     bool Drawing = false;

@@ -7,6 +7,8 @@
 #include <string>
 
 class TAction;
+class TFileOpen;
+class TFileSaveAs;
 
 // The main window: the picture area with its drawing tools, the toolbar strip and the menu bar.
 class TMainForm : public TForm {
@@ -22,6 +24,13 @@ public:
     void ClearExecute(TAction* Sender);
     void ColorBlackExecute(TAction* Sender);
     void Line1Execute(TAction* Sender);
+    void FileOpenAccept(TAction* Sender);
+    void FileSaveExecute(TAction* Sender);
+    void FileSaveAsAccept(TAction* Sender);
+
+    TFileOpen* FileOpen;
+    TAction* FileSave;
+    TFileSaveAs* FileSaveAs;
 
 private:
     friend class TMainFormProbe; // the tests' view of the tool state

@@ -36,6 +36,9 @@ public:
     void ClearExecute(TAction* Sender);
     void ColorBlackExecute(TAction* Sender);
     void Line1Execute(TAction* Sender);
+    void FileOpenAccept(TAction* Sender);
+    void FileSaveExecute(TAction* Sender);
+    void FileSaveAsAccept(TAction* Sender);
 
 private:
     friend class TMainFormProbe; // the tests' view of the tool state

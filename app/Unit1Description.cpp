@@ -22,11 +22,11 @@ struct Command {
 // The one shortcut, 16463, is Ctrl+O.
 const Command commands[] = {
     {{"FileOpen", TActionKind::FileOpen, "ファイル", "開く(&O)...", "開く|既存のファイルを開く", 0, 16463, 0},
-     nullptr},
-    {{"FileSave", TActionKind::Action, "ファイル", "保存(&S)...", "", 1, 0, 0}, nullptr},
+     &TMainForm::FileOpenAccept},
+    {{"FileSave", TActionKind::Action, "ファイル", "保存(&S)...", "", 1, 0, 0}, &TMainForm::FileSaveExecute},
     {{"FileSaveAs", TActionKind::FileSaveAs, "ファイル", "名前を付けて保存",
       "名前を付けて保存|現在のファイルに新しい名前をつけて保存", -1, 0, 0},
-     nullptr},
+     &TMainForm::FileSaveAsAccept},
     {{"Clear", TActionKind::Action, "ファイル", "クリア(&C)", "", 3, 0, 0}, &TMainForm::ClearExecute},
     {{"Ellipse", TActionKind::Action, "ファイル", "楕円(&L)", "", 4, 0, 0}, &TMainForm::EllipseExecute},
     {{"FileExit", TActionKind::FileExit, "ファイル", "終了(&X)", "終了|アプリケーションを終了する", 43, 0, 0},

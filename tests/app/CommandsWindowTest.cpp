@@ -1,12 +1,17 @@
 // The commands reached the way a user reaches them: toolbar buttons, menu items, keys and the context menu.
+#include "ShownMainForm.h"
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
+#include "drawing/Ellipse.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/ActionManager.h"
 #include "platform/ui/FileActions.h"
+#include "platform/ui/FileExit.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolButton.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,16 +34,22 @@ namespace {
 constexpr TColor kOtherColor = 0x123456;
 constexpr std::int32_t kOtherWidth = 3;
 
-class Commands : public testing::Test {
+class Commands : public ShownMainForm {
 protected:
     void SetUp() override {
-        form = std::make_unique<TMainForm>();
-        form->Create();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShownMainForm::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Shortcuts, menu keys and tooltips want the active window.
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        window = form->windowHandle();
+        for (TAction* action : form->ActionManager->Actions())
+            QObject::connect(action, &QAction::triggered, action,
+                             [this, action] { executed.push_back(action->objectName().toStdString()); });
+        // The file commands' dialogs are cancelled at once.
+        const auto cancel = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+        form->FileOpen->Dialog->Run = cancel;
+        form->FileSaveAs->Dialog->Run = cancel;
     }
 
     template <class T> T* Child(const char* name) {
@@ -45,25 +57,29 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    TPen& Pen() { return form->Image->Canvas().Pen; }
+    // Clicks a toolbar button, or triggers a menu item as a click on it does.
+    void Use(const char* place) {
+        const QString name = QString::fromUtf8(place);
+        if (auto* button = form->findChild<QToolButton*>(name))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (auto* item = form->findChild<QAction*>(name))
+            item->trigger();
+        else
+            ADD_FAILURE() << "no button or item " << place;
+    }
+    TCanvas& Canvas() { return form->Image->Canvas(); }
+    TPen& Pen() { return Canvas().Pen; }
     void SetOtherPen() {
         Pen().SetColor(kOtherColor);
         Pen().SetWidth(kOtherWidth);
     }
-    // Counts every command executed from now on.
-    int* CountExecutions() {
-        auto count = std::make_shared<int>(0);
-        for (TAction* action : form->ActionManager->Actions())
-            QObject::connect(action, &QAction::triggered, action, [count] { ++*count; });
-        counts_.push_back(count);
-        return count.get();
+    std::uint32_t Pixel(int x, int y) { return Canvas().Bitmap().ScanLine(y)[x]; }
+    void ClickPicture(int x, int y) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, form->Image->mapTo(form.get(), QPoint(x, y)));
     }
 
-    std::unique_ptr<TMainForm> form;
-    QWindow* window = nullptr;
-
-private:
-    std::vector<std::shared_ptr<int>> counts_;
+    // The names of the commands executed, in order.
+    std::vector<std::string> executed;
 };
 
 TEST_F(Commands, EachPenCommandSetsThePenFromItsButtonAndItsMenuItems) {
@@ -87,17 +103,51 @@ TEST_F(Commands, EachPenCommandSetsThePenFromItsButtonAndItsMenuItems) {
         {"ToolButton14", "ColorCyanMenu", "N8", clAqua, {}},
         {"ToolButton15", "ColorWhiteMenu", "N9", clWhite, {}},
     };
-    for (const auto& c : cases) {
-        const auto use = [&](const char* place, const auto& act) {
+    for (const auto& c : cases)
+        for (const char* place : {c.button, c.menuItem, c.contextItem}) {
             SetOtherPen();
-            act();
+            Use(place);
             EXPECT_EQ(Pen().Color(), c.color.value_or(kOtherColor)) << place;
             EXPECT_EQ(Pen().Width(), c.width.value_or(kOtherWidth)) << place;
-        };
-        use(c.button, [&] { QTest::mouseClick(Child<QToolButton>(c.button), Qt::LeftButton); });
-        // A click on a menu item triggers its action.
-        use(c.menuItem, [&] { Child<QAction>(c.menuItem)->trigger(); });
-        use(c.contextItem, [&] { Child<QAction>(c.contextItem)->trigger(); });
+        }
+}
+
+TEST_F(Commands, EveryButtonAndItemExecutesItsOwnCommandOnce) {
+    // (The classes carry no meta-object of their own, so they are told apart by dynamic_cast.)
+    std::vector<std::pair<std::string, std::function<void()>>> places;
+    for (QWidget* widget : form->ToolBar->findChildren<QWidget*>())
+        if (auto* button = dynamic_cast<TToolButton*>(widget); button && button->Action)
+            places.push_back({button->Action->objectName().toStdString(),
+                              [button] { QTest::mouseClick(button, Qt::LeftButton); }});
+    for (QAction* action : form->findChildren<QAction*>())
+        if (auto* item = dynamic_cast<TMenuItem*>(action); item && !dynamic_cast<TFileExit*>(item->Action))
+            places.push_back({item->Action->objectName().toStdString(), [item] { item->trigger(); }});
+    // Buttons, menu-bar items less the exit, context-menu items.
+    ASSERT_EQ(places.size(), 16u + 16u + 14u);
+    for (const auto& [command, use] : places) {
+        executed.clear();
+        use();
+        EXPECT_EQ(executed, std::vector<std::string>{command});
+    }
+}
+
+TEST_F(Commands, ClearAndEllipseFromEachOfTheirPlaces) {
+    for (const char* place : {"ToolButton3", "FileClearMenu", "C1"}) {
+        Pen().SetColor(clRed);
+        Canvas().MoveTo(10, 10);
+        Canvas().LineTo(20, 10);
+        Use(place);
+        EXPECT_EQ(Pixel(15, 10), PixelFromColor(clWhite)) << place;
+        EXPECT_EQ(Pen().Color(), clBlack) << place;
+    }
+    // Two clicks at opposite corners then give the ellipse.
+    const TPoint onEllipse = EllipsePoints(100, 100, 140, 200).front();
+    for (const char* place : {"ToolButton19", "L1"}) {
+        Use(place);
+        ClickPicture(100, 100);
+        ClickPicture(140, 200);
+        EXPECT_EQ(Pixel(onEllipse.X, onEllipse.Y), PixelFromColor(clBlack)) << place;
+        Use("C1");
     }
 }
 
@@ -109,6 +159,7 @@ TEST_F(Commands, CtrlOExecutesTheOpenCommandUnlessAMenuIsOpen) {
     };
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(shown, 1);
+    EXPECT_EQ(executed, std::vector<std::string>{"FileOpen"});
 
     // With the file menu open the keys go to the menu.
     QMenu* fileMenu = Child<QMenu>("F1");
@@ -132,21 +183,19 @@ TEST_F(Commands, AltOpensAMenuAndItsAcceleratorChoosesTheItem) {
 TEST_F(Commands, EmptyButtonPressesAndDoesNothing) {
     auto* empty = Child<QToolButton>("ToolButton20");
     SetOtherPen();
-    form->Image->Canvas().MoveTo(5, 5);
-    form->Image->Canvas().LineTo(40, 5);
-    const std::vector<std::uint32_t> before(form->Image->Canvas().Bitmap().ScanLine(5),
-                                            form->Image->Canvas().Bitmap().ScanLine(5) + 50);
-    const int* executed = CountExecutions();
+    Canvas().MoveTo(5, 5);
+    Canvas().LineTo(40, 5);
+    const std::uint32_t* row = Canvas().Bitmap().ScanLine(5);
+    const std::vector<std::uint32_t> before(row, row + 50);
 
     QTest::mousePress(empty, Qt::LeftButton);
     EXPECT_TRUE(empty->isDown());
     QTest::mouseRelease(empty, Qt::LeftButton);
     EXPECT_FALSE(empty->isDown());
 
-    EXPECT_EQ(*executed, 0);
+    EXPECT_TRUE(executed.empty());
     EXPECT_EQ(Pen().Color(), kOtherColor);
     EXPECT_EQ(Pen().Width(), kOtherWidth);
-    const std::uint32_t* row = form->Image->Canvas().Bitmap().ScanLine(5);
     EXPECT_EQ(std::vector<std::uint32_t>(row, row + 50), before);
 }
 

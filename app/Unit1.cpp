@@ -3,7 +3,9 @@
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
 #include "drawing/PenColors.h"
+#include "picture/DocumentCommands.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/FileActions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 
@@ -22,6 +24,24 @@ TFormDesign MainFormDesign() {
     design.TextHeight = 13;
     return design;
 }
+
+// The main window as the document commands see it.
+class MainFormDocument : public DocumentWindow {
+public:
+    explicit MainFormDocument(TMainForm& form) : form_(form) {}
+
+    TCanvas& SurfaceCanvas() override { return form_.Image->Canvas(); }
+    std::int32_t PictureAreaWidth() const override { return form_.Image->width(); }
+    std::int32_t PictureAreaHeight() const override { return form_.Image->height(); }
+    void SetCaption(const std::string& caption) override {
+        form_.setWindowTitle(QString::fromStdString(caption));
+    }
+    void ExecuteFileSave() override { form_.FileSave->Execute(); }
+    void ExecuteFileSaveAs() override { form_.FileSaveAs->Execute(); }
+
+private:
+    TMainForm& form_;
+};
 } // namespace
 
 int CentredStart(int screenExtent, int windowExtent) {
@@ -30,6 +50,8 @@ int CentredStart(int screenExtent, int windowExtent) {
 
 TMainForm::TMainForm() : TForm(MainFormDesign()) {
     setWindowTitle(QStringLiteral("るぽぱむ"));
+    // Before the window is created: the menu bar's height counts in its client size.
+    CreateComponents();
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     Image->OnMouseDown = [this](TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
@@ -117,4 +139,19 @@ void TMainForm::ColorBlackExecute(TAction* Sender) {
 
 void TMainForm::Line1Execute(TAction* Sender) {
     Image->Canvas().Pen.SetWidth(Sender->Tag);
+}
+
+void TMainForm::FileOpenAccept(TAction*) {
+    MainFormDocument document(*this);
+    OpenPicture(document, CurrentFileName, FileOpen->Dialog->FileName);
+}
+
+void TMainForm::FileSaveExecute(TAction*) {
+    MainFormDocument document(*this);
+    SavePicture(document, CurrentFileName);
+}
+
+void TMainForm::FileSaveAsAccept(TAction*) {
+    MainFormDocument document(*this);
+    SavePictureAs(document, CurrentFileName, FileSaveAs->Dialog->FileName);
 }

@@ -6,12 +6,26 @@
 #include <cstdint>
 #include <string>
 
+class QMenu;
 class TAction;
+class TActionManager;
+class TFileOpen;
+class TFileSaveAs;
+class TImageList;
 
-// The main window: the picture area with its drawing tools, the toolbar strip and the menu bar.
+// The main window: the picture area with its drawing tools, the toolbar strip, the menu bar and the context
+// menu, all offering the commands of its command list.
 class TMainForm : public TForm {
 public:
     TMainForm();
+
+    TImageList* ImageList;
+    TActionManager* ActionManager;
+    QMenu* PopupActionBar;
+    // The commands that the file handlers execute.
+    TFileOpen* FileOpen;
+    TAction* FileSave;
+    TFileSaveAs* FileSaveAs;
 
     void FormCreate();
     void FormShow();
@@ -22,10 +36,15 @@ public:
     void ClearExecute(TAction* Sender);
     void ColorBlackExecute(TAction* Sender);
     void Line1Execute(TAction* Sender);
+    void FileOpenAccept(TAction* Sender);
+    void FileSaveExecute(TAction* Sender);
+    void FileSaveAsAccept(TAction* Sender);
 
 private:
     friend class TMainFormProbe; // the tests' view of the tool state
 
+    // Builds the commands, the menus and the toolbar from the window's description.
+    void CreateComponents();
     void WhitenSurface();
 
     bool Drawing = false;

@@ -7,6 +7,11 @@ TAction::TAction(QObject* owner) : QAction(owner) {
     connect(this, &QAction::triggered, this, [this] { RunHandler([this] { Execute(); }); });
 }
 
+void TAction::SetShortCut(TShortCut shortCut) {
+    shortCut_ = shortCut;
+    setShortcut(ShortCutToKeySequence(shortCut));
+}
+
 void TAction::Execute() {
     if (OnExecute)
         OnExecute(this);

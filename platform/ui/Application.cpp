@@ -4,9 +4,13 @@
 #include "platform/ui/ApplicationTitle.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/HintStyle.h"
 #include "platform/ui/MouseCapture.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
+#include <QToolTip>
 
 TApplication* Application = nullptr;
 
@@ -18,6 +22,14 @@ void ShowModalErrorBox(const QString& title, const QString& text) {
     QApplication::beep();
     box.exec();
 }
+
+// The program's icon, "MAINICON", at every size it is drawn at.
+QIcon MainIcon() {
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/mainicon")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
 } // namespace
 
 TApplication::ErrorBox TApplication::ShowErrorBox = ShowModalErrorBox;
@@ -25,6 +37,9 @@ TApplication::ErrorBox TApplication::ShowErrorBox = ShowModalErrorBox;
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
     Application = this;
+    setStyle(new THintStyle);
+    // Every window without an icon of its own, the main window among them, shows the program's.
+    setWindowIcon(MainIcon());
 }
 
 TApplication::~TApplication() {
@@ -51,6 +66,9 @@ void TApplication::HandleException(const std::exception_ptr& error) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    // A key ends the tooltip, as a mouse button and the wheel do.
+    if (event->type() == QEvent::KeyPress && QToolTip::isVisible())
+        QToolTip::hideText();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

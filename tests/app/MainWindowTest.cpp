@@ -1,3 +1,4 @@
+#include "ShownMainForm.h"
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
@@ -24,16 +25,8 @@ constexpr std::uint32_t kBlack = PixelFromColor(clBlack);
 constexpr std::uint32_t kWhite = PixelFromColor(clWhite);
 
 // The main window on the offscreen screen, driven by real Qt mouse events.
-class MainWindow : public testing::Test {
+class MainWindow : public ShownMainForm {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TMainForm>();
-        form->Create();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        window = form->windowHandle();
-    }
-
     // A point of the picture area in the window's coordinates.
     QPoint At(int x, int y) const { return form->Image->mapTo(form.get(), QPoint(x, y)); }
     void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
@@ -44,9 +37,6 @@ protected:
         QTest::mouseRelease(window, button, {}, At(x, y));
     }
     std::uint32_t Pixel(int x, int y) { return form->Image->Canvas().Bitmap().ScanLine(y)[x]; }
-
-    std::unique_ptr<TMainForm> form;
-    QWindow* window = nullptr;
 };
 
 std::string Describe(const char* kind, TShiftState shift, std::int32_t x, std::int32_t y) {

@@ -1,0 +1,47 @@
+#include "platform/ui/Menus.h"
+
+#include "platform/ui/Action.h"
+#include "platform/ui/ActionManager.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QString CaptionWithShortCut(const TAction& action) {
+    const QString shortCut = ShortCutToText(action.ShortCut());
+    return shortCut.isEmpty() ? action.text() : action.text() + QLatin1Char('\t') + shortCut;
+}
+
+void AddItems(QMenu& menu, std::span<const TMenuItemDescription> items, const TActionManager& actions) {
+    for (const TMenuItemDescription& item : items) {
+        QAction* added = item.Action ? new TMenuItem(actions.Find(item.Action), &menu) : new QAction(&menu);
+        added->setSeparator(item.Action == nullptr);
+        added->setObjectName(QString::fromUtf8(item.Name));
+        menu.addAction(added);
+    }
+}
+} // namespace
+
+TMenuItem::TMenuItem(TAction* action, QObject* owner)
+    : QAction(CaptionWithShortCut(*action), owner), Action(action) {
+    // The command alone holds the shortcut: the item only shows its text.
+    connect(this, &QAction::triggered, action, &QAction::trigger);
+}
+
+void BuildMainMenu(QMenuBar& menuBar, std::span<const TMenuDescription> menus,
+                   const TActionManager& actions) {
+    for (const TMenuDescription& description : menus) {
+        auto* menu = new QMenu(QString::fromUtf8(description.Caption), &menuBar);
+        menu->setObjectName(QString::fromUtf8(description.Name));
+        AddItems(*menu, description.Items, actions);
+        menuBar.addMenu(menu);
+    }
+}
+
+QMenu* BuildPopupMenu(QWidget* owner, const char* name, std::span<const TMenuItemDescription> items,
+                      const TActionManager& actions) {
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QString::fromUtf8(name));
+    AddItems(*menu, items, actions);
+    return menu;
+}

@@ -1,0 +1,30 @@
+#include "platform/ui/ToolBar.h"
+
+#include "platform/ui/Action.h"
+#include "platform/ui/ActionManager.h"
+#include "platform/ui/HintStyle.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ToolButton.h"
+
+void TToolBar::AddButtons(std::span<const TToolButtonDescription> buttons, const TActionManager& actions) {
+    for (const TToolButtonDescription& description : buttons) {
+        QWidget* placed = nullptr;
+        if (description.Style == TToolButtonStyle::Separator) {
+            placed = new TToolSeparator(this);
+            placed->setGeometry(description.Left, 0, description.Width, ButtonHeight);
+        } else {
+            TAction* action = description.Action ? actions.Find(description.Action) : nullptr;
+            auto* button = new TToolButton(action, this);
+            button->setIconSize(Images->Size());
+            button->setIcon(Images->Icon(action ? action->ImageIndex : description.ImageIndex));
+            if (description.Hint) {
+                button->setToolTip(
+                    ToolTipText(QString::fromUtf8(description.Hint), action ? action->ShortCut() : 0));
+                button->setToolTipDuration(HintHidePause);
+            }
+            button->setGeometry(description.Left, 0, ButtonWidth, ButtonHeight);
+            placed = button;
+        }
+        placed->setObjectName(QString::fromUtf8(description.Name));
+    }
+}

@@ -1,0 +1,143 @@
+#include "../picture/TempFolder.h"
+#include "app/Unit1.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Canvas.h"
+#include "picture/BmpFile.h"
+#include "platform/core/ErrorMessages.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/FileActions.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+QString Caption(const std::string& path) {
+    return QString::fromStdString("るぽぱむ - " + path);
+}
+
+std::vector<QString> reports;
+void RecordReport(const QString&, const QString& text) {
+    reports.push_back(text);
+}
+
+// The commands of the real main window, chosen as from a menu, with dialogs that answer from a script.
+class DocumentWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        reports.clear();
+        TApplication::ShowErrorBox = RecordReport;
+        form = std::make_unique<TMainForm>();
+        form->Create();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->FileOpen->Dialog->Run = Script(openPresets);
+        form->FileSaveAs->Dialog->Run = Script(savePresets);
+    }
+    void TearDown() override { TApplication::ShowErrorBox = original_; }
+
+    TFileDialog::Runner Script(std::vector<std::string>& presets) {
+        return [this, &presets](const std::string& presetName) -> std::optional<std::string> {
+            presets.push_back(presetName);
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected dialog";
+                return std::nullopt;
+            }
+            auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+    }
+    const TBitmap& Surface() { return form->Image->Canvas().Bitmap(); }
+    std::vector<std::uint32_t> Pixels() {
+        return {Surface().Bits(),
+                Surface().Bits() + static_cast<std::size_t>(Surface().Width()) * Surface().Height()};
+    }
+
+    TempFolder folder;
+    std::unique_ptr<TMainForm> form;
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> openPresets;
+    std::vector<std::string> savePresets;
+
+private:
+    TApplication::ErrorBox original_ = TApplication::ShowErrorBox;
+};
+
+TEST_F(DocumentWindow, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
+    TCanvas& canvas = form->Image->Canvas();
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(800, 700);
+
+    // Save with no file goes through the save dialog and writes the whole surface.
+    const std::string saved = folder.Path("saved.bmp");
+    answers = {saved};
+    form->FileSave->trigger();
+    EXPECT_EQ(savePresets, std::vector<std::string>{""});
+    EXPECT_EQ(ReadBytes(saved), EncodeBitmap(Surface()));
+    EXPECT_EQ(form->windowTitle(), Caption(saved));
+
+    // With the window made smaller, an open copies no more than the picture area shows at that moment.
+    form->resize(600, 450);
+    QCoreApplication::processEvents();
+    const int areaWidth = form->Image->width();
+    const int areaHeight = form->Image->height();
+    ASSERT_LT(areaWidth, 700);
+    ASSERT_LT(areaHeight, 700);
+    TBitmap picture;
+    picture.SetSize(700, 700);
+    picture.Canvas().Brush.SetColor(clRed);
+    picture.Canvas().FillRect({0, 0, 700, 700});
+    const std::string opened = folder.Path("opened.bmp");
+    SaveBitmapToFile(picture, opened);
+    const std::vector<std::uint32_t> drawn = Pixels();
+    answers = {opened};
+    form->FileOpen->trigger();
+    const std::vector<std::uint32_t> now = Pixels();
+    std::size_t wrong = 0;
+    for (int y = 0; y < Surface().Height(); ++y)
+        for (int x = 0; x < Surface().Width(); ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * Surface().Width() + x;
+            wrong += now[i] != (x < areaWidth && y < areaHeight ? PixelFromColor(clRed) : drawn[i]);
+        }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(Surface().Width(), 884);
+    EXPECT_EQ(form->windowTitle(), Caption(opened));
+
+    // A missing file: the open error is reported, and the surface and the caption stay.
+    const std::string missing = folder.Path("missing.bmp");
+    const std::vector<std::uint32_t> before = Pixels();
+    answers = {missing};
+    form->FileOpen->trigger();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].toStdString(),
+              "ファイル " + missing + " は開けません。 No such file or directory ");
+    EXPECT_EQ(Pixels(), before);
+    EXPECT_EQ(form->windowTitle(), Caption(opened));
+
+    // Save goes to the file opened last, at the surface's size; the save dialog still offers its own path.
+    form->FileSave->trigger();
+    EXPECT_EQ(ReadBytes(opened), EncodeBitmap(Surface()));
+    answers = {std::nullopt};
+    form->FileSaveAs->trigger();
+    EXPECT_EQ(savePresets, (std::vector<std::string>{"", saved}));
+    EXPECT_EQ(openPresets, (std::vector<std::string>{"", opened}));
+    EXPECT_EQ(form->windowTitle(), Caption(opened));
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+} // namespace

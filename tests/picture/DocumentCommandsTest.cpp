@@ -1,0 +1,258 @@
+#include "picture/DocumentCommands.h"
+#include "FailureOf.h"
+#include "TempFolder.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Canvas.h"
+#include "picture/BmpFile.h"
+#include "platform/core/FileDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Answer = std::optional<std::string>; // the path the user accepts, or nothing for a cancel
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture whose every pixel tells its place and which picture it belongs to.
+void Paint(TBitmap& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mark) {
+    bitmap.SetSize(width, height);
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            bitmap.ScanLine(y)[x] = mark | static_cast<std::uint32_t>(y << 8 | x);
+}
+
+std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
+    return {bitmap.Bits(), bitmap.Bits() + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height()};
+}
+
+// The main window reduced to what the document commands see: a drawn-on surface, a picture area, a caption
+// and the three commands bound as the window binds them, with dialogs that answer from a script.
+class Window : public DocumentWindow {
+public:
+    Window() {
+        Paint(surface, 8, 6, 0x00AA0000);
+        OpenDialog.Run = Script(openPresets);
+        SaveDialog.Run = Script(savePresets);
+    }
+
+    TCanvas& SurfaceCanvas() override { return surface.Canvas(); }
+    std::int32_t PictureAreaWidth() const override { return areaWidth; }
+    std::int32_t PictureAreaHeight() const override { return areaHeight; }
+    void SetCaption(const std::string& text) override { caption = text; }
+    void ExecuteFileSave() override { SavePicture(*this, currentFileName); }
+    void ExecuteFileSaveAs() override {
+        if (SaveDialog.Execute())
+            SavePictureAs(*this, currentFileName, SaveDialog.FileName);
+    }
+    void ExecuteFileOpen() {
+        if (OpenDialog.Execute())
+            OpenPicture(*this, currentFileName, OpenDialog.FileName);
+    }
+
+    TBitmap surface;
+    std::int32_t areaWidth = 8;
+    std::int32_t areaHeight = 6;
+    std::string caption = "るぽぱむ";
+    std::string currentFileName;
+    // What the user answers to the next dialogs, and what each dialog was preset with when shown.
+    std::deque<Answer> answers;
+    std::vector<std::string> openPresets;
+    std::vector<std::string> savePresets;
+    TFileDialog OpenDialog{nullptr};
+    TFileDialog SaveDialog{nullptr};
+
+private:
+    TFileDialog::Runner Script(std::vector<std::string>& presets) {
+        return [this, &presets](const std::string& presetName) -> Answer {
+            presets.push_back(presetName);
+            if (answers.empty()) {
+                ADD_FAILURE() << "a dialog was shown that the test did not expect";
+                return std::nullopt;
+            }
+            Answer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+    }
+};
+
+class DocumentCommands : public testing::Test {
+protected:
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.Path("")), {}));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DocumentCommands, SaveWithoutAFileAsksForOneAndWritesOnlyWhenAccepted) {
+    const struct {
+        Answer answer;
+        bool written;
+    } cases[] = {{folder.Path("new"), true}, {std::nullopt, false}};
+    for (const auto& c : cases) {
+        Window window;
+        window.answers = {c.answer};
+        window.ExecuteFileSave();
+
+        EXPECT_EQ(window.savePresets, std::vector<std::string>{""});
+        const std::string expectedName = c.written ? *c.answer : "";
+        EXPECT_EQ(window.currentFileName, expectedName);
+        EXPECT_EQ(window.caption, c.written ? "るぽぱむ - " + expectedName : "るぽぱむ");
+        EXPECT_EQ(fs::exists(folder.Path("new")), c.written);
+        if (c.written) {
+            // Written under exactly the accepted name, no extension added.
+            EXPECT_EQ(ReadBytes(folder.Path("new")), EncodeBitmap(window.surface));
+        }
+        EXPECT_EQ(EntryCount(), c.written ? 1u : 0u);
+        fs::remove(folder.Path("new"));
+    }
+}
+
+TEST_F(DocumentCommands, SaveAsOntoAnExistingFileReplacesItAndSaveThenGoesThereWithoutADialog) {
+    Window window;
+    const std::string path = folder.Path("old.bmp");
+    std::ofstream(path) << "what was there";
+    window.answers = {path};
+    window.ExecuteFileSaveAs();
+    EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
+    EXPECT_EQ(window.caption, "るぽぱむ - " + path);
+
+    window.surface.Canvas().Pen.SetColor(clBlack);
+    window.surface.Canvas().MoveTo(0, 0);
+    window.surface.Canvas().LineTo(7, 5);
+    window.caption = "changed";
+    window.ExecuteFileSave();
+    EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
+    EXPECT_EQ(window.caption, "るぽぱむ - " + path);
+    EXPECT_EQ(window.savePresets.size(), 1u);
+}
+
+// Open copies min(picture, picture area) from the top-left corner; the rest of the surface keeps its drawing,
+// and the surface keeps its size. A later save writes the whole surface into the opened file.
+TEST_F(DocumentCommands, OpenCopiesThePicturesTopLeftCornerUpToThePictureAreasSize) {
+    const struct {
+        const char* name;
+        std::int32_t pictureWidth, pictureHeight;
+        std::int32_t areaWidth, areaHeight;
+    } cases[] = {
+        {"smaller picture", 3, 2, 8, 6},
+        {"larger picture", 11, 9, 8, 6},
+        {"larger picture, smaller area", 11, 9, 5, 4},
+        {"taller picture, area larger than the surface", 4, 9, 12, 10},
+        {"zero-length file", 0, 0, 8, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window window;
+        window.areaWidth = c.areaWidth;
+        window.areaHeight = c.areaHeight;
+        TBitmap picture;
+        Paint(picture, c.pictureWidth, c.pictureHeight, 0x00005500);
+        const std::string path = folder.Path(std::string(c.name) + ".bmp");
+        SaveBitmapToFile(picture, path);
+        const std::vector<std::uint32_t> before = Pixels(window.surface);
+
+        window.answers = {path};
+        window.ExecuteFileOpen();
+
+        ASSERT_EQ(window.surface.Width(), 8);
+        ASSERT_EQ(window.surface.Height(), 6);
+        for (std::int32_t y = 0; y < 6; ++y)
+            for (std::int32_t x = 0; x < 8; ++x) {
+                const bool copied =
+                    x < std::min(c.pictureWidth, c.areaWidth) && y < std::min(c.pictureHeight, c.areaHeight);
+                EXPECT_EQ(window.surface.ScanLine(y)[x], copied ? picture.ScanLine(y)[x] : before[y * 8 + x])
+                    << x << "," << y;
+            }
+        EXPECT_EQ(window.currentFileName, path);
+        EXPECT_EQ(window.caption, "るぽぱむ - " + path);
+
+        window.ExecuteFileSave();
+        EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
+    }
+}
+
+TEST_F(DocumentCommands, AFailedOpenReportsItsErrorAndChangesNothing) {
+    Window window;
+    const std::string current = folder.Path("current.bmp");
+    window.answers = {current};
+    window.ExecuteFileSave();
+    std::ofstream(folder.Path("short.bmp")) << "BM";
+
+    const struct {
+        std::string path;
+        std::string failure;
+    } cases[] = {
+        {folder.Path("missing.bmp"),
+         "EFOpenError ファイル " + folder.Path("missing.bmp") + " は開けません。 No such file or directory "},
+        {folder.Path("short.bmp"), "EReadError ストリームからの読み込みエラー"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint32_t> before = Pixels(window.surface);
+        window.answers = {c.path};
+        EXPECT_EQ(FailureOf([&] { window.ExecuteFileOpen(); }), c.failure);
+        EXPECT_EQ(Pixels(window.surface), before);
+        EXPECT_EQ(window.currentFileName, current);
+        EXPECT_EQ(window.caption, "るぽぱむ - " + current);
+        EXPECT_EQ(window.OpenDialog.FileName, c.path);
+    }
+    // A save after it still goes to the file that was current before.
+    window.surface.ScanLine(1)[1] = 0;
+    window.ExecuteFileSave();
+    EXPECT_EQ(ReadBytes(current), EncodeBitmap(window.surface));
+}
+
+TEST_F(DocumentCommands, EachDialogIsPresetWithThePathLastAcceptedInIt) {
+    Window window;
+    const std::string saved = folder.Path("saved.bmp");
+    const std::string opened = folder.Path("opened.bmp");
+    SaveBitmapToFile(window.surface, opened);
+
+    window.answers = {saved, opened, std::nullopt, std::nullopt, std::nullopt};
+    window.ExecuteFileSaveAs(); // accepted: saved
+    window.ExecuteFileOpen();   // accepted: opened, which becomes the current file
+    window.ExecuteFileSaveAs(); // cancelled
+    window.ExecuteFileSaveAs(); // cancelled: a cancel keeps the last accepted path
+    window.ExecuteFileOpen();   // cancelled
+
+    EXPECT_EQ(window.savePresets, (std::vector<std::string>{"", saved, saved}));
+    EXPECT_EQ(window.openPresets, (std::vector<std::string>{"", opened}));
+    EXPECT_EQ(window.currentFileName, opened);
+    EXPECT_EQ(window.caption, "るぽぱむ - " + opened);
+}
+
+TEST_F(DocumentCommands, AFailedSaveAsKeepsTheNewFileNameButTheOldCaption) {
+    Window window;
+    const std::string current = folder.Path("current.bmp");
+    const std::string unwritable = folder.Path("no folder/new.bmp");
+    window.answers = {current, unwritable};
+    window.ExecuteFileSave();
+    const std::vector<std::uint8_t> written = ReadBytes(current);
+
+    const std::string failure = FailureOf([&] { window.ExecuteFileSaveAs(); });
+    EXPECT_EQ(failure.rfind("EFCreateError ", 0), 0u) << failure;
+    EXPECT_EQ(window.currentFileName, unwritable);
+    EXPECT_EQ(window.caption, "るぽぱむ - " + current);
+    EXPECT_EQ(window.SaveDialog.FileName, unwritable);
+
+    // A later save tries the new name again, without a dialog, and fails the same way.
+    EXPECT_EQ(FailureOf([&] { window.ExecuteFileSave(); }), failure);
+    EXPECT_EQ(window.caption, "るぽぱむ - " + current);
+    EXPECT_EQ(ReadBytes(current), written);
+}
+
+} // namespace

@@ -14,13 +14,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # above.
 cmake -S . -B build-asan -G Ninja -DRUPOPAMU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j "$jobs"
-<<<<<<< HEAD
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "e2e|package"
 
 # The BMP fuzzer runs for a minute when clang is there.
 if command -v clang++ >/dev/null; then
   scripts/fuzz.sh
 fi
-=======
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "e2e|package"
->>>>>>> icons

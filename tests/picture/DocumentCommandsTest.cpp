@@ -26,12 +26,12 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A picture whose every pixel tells its place and which picture it belongs to.
+// An opaque picture whose every pixel tells its place and which picture it belongs to.
 void Paint(TBitmap& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mark) {
     bitmap.SetSize(width, height);
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x)
-            bitmap.ScanLine(y)[x] = mark | static_cast<std::uint32_t>(y << 8 | x);
+            bitmap.ScanLine(y)[x] = 0xFF000000u | mark | static_cast<std::uint32_t>(y << 8 | x);
 }
 
 std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {

@@ -28,6 +28,7 @@ public:
     void FileSaveExecute(TAction* Sender);
     void FileSaveAsAccept(TAction* Sender);
 
+    // The file commands, owned by the window.
     TFileOpen* FileOpen;
     TAction* FileSave;
     TFileSaveAs* FileSaveAs;

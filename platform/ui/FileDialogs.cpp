@@ -1,21 +1,30 @@
 #include "platform/ui/FileDialogs.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QPointer>
+#include <QLabel>
 
 namespace {
+// With no filter set, Qt still offers a type list holding "all files" alone; there is no choice to make.
+void HideTypeList(QFileDialog& dialog) {
+    if (auto* list = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        list->hide();
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+        label->hide();
+}
+
 // Qt's own dialog rather than the desktop's, so that these settings hold on every desktop and a full path
-// can be typed into the name field. The file mode lets any name through, existing or not; the open dialog
-// keeps the open label and title. One file, all files listed, no extension added, and the default title.
+// can be typed into the name field. Any one name is let through, existing or not, with no question and no
+// extension added; the accept mode gives the open or save title and button. The start folder is Qt's.
 TFileDialog::Runner QtFileDialog(QWidget* owner, QFileDialog::AcceptMode mode) {
-    QPointer<QWidget> parent(owner);
-    return [parent, mode](const std::string& presetName) -> std::optional<std::string> {
-        QFileDialog dialog(parent);
+    return [owner, mode](const std::string& presetName) -> std::optional<std::string> {
+        QFileDialog dialog(owner);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(QFileDialog::AnyFile);
+        HideTypeList(dialog);
         if (!presetName.empty())
             dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(presetName)));
         if (dialog.exec() != QDialog::Accepted)

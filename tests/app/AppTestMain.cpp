@@ -3,13 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+#include <stdlib.h>
 
 // The tests need the application object, as the program has one.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests at build time happens without the test environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The system's texts in messages are compared in English.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    // Qt's file dialog reads and writes settings of its own: the tests' start empty and are removed after.
+    char config[] = "/tmp/rupopamu-config-XXXXXX";
+    const bool configMade = mkdtemp(config) != nullptr;
+    if (configMade)
+        setenv("XDG_CONFIG_HOME", config, 1);
     PrepareDisplay();
-    TApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        TApplication application(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    if (configMade)
+        std::filesystem::remove_all(config);
+    return result;
 }

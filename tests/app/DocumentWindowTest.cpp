@@ -1,9 +1,9 @@
+#include "../picture/DialogScript.h"
 #include "../picture/TempFolder.h"
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpFile.h"
-#include "platform/core/ErrorMessages.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FileActions.h"
 #include "platform/ui/Image.h"
@@ -12,11 +12,9 @@
 
 #include <QTest>
 
-#include <deque>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -36,7 +34,7 @@ void RecordReport(const QString&, const QString& text) {
 }
 
 // The commands of the real main window, chosen as from a menu, with dialogs that answer from a script.
-class DocumentWindow : public testing::Test {
+class MainWindowDocument : public testing::Test, public DialogScript {
 protected:
     void SetUp() override {
         reports.clear();
@@ -45,23 +43,11 @@ protected:
         form->Create();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->FileOpen->Dialog->Run = Script(openPresets);
-        form->FileSaveAs->Dialog->Run = Script(savePresets);
+        form->FileOpen->Dialog->Run = Runner(openPresets);
+        form->FileSaveAs->Dialog->Run = Runner(savePresets);
     }
     void TearDown() override { TApplication::ShowErrorBox = original_; }
 
-    TFileDialog::Runner Script(std::vector<std::string>& presets) {
-        return [this, &presets](const std::string& presetName) -> std::optional<std::string> {
-            presets.push_back(presetName);
-            if (answers.empty()) {
-                ADD_FAILURE() << "unexpected dialog";
-                return std::nullopt;
-            }
-            auto answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-    }
     const TBitmap& Surface() { return form->Image->Canvas().Bitmap(); }
     std::vector<std::uint32_t> Pixels() {
         return {Surface().Bits(),
@@ -70,15 +56,12 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<TMainForm> form;
-    std::deque<std::optional<std::string>> answers;
-    std::vector<std::string> openPresets;
-    std::vector<std::string> savePresets;
 
 private:
     TApplication::ErrorBox original_ = TApplication::ShowErrorBox;
 };
 
-TEST_F(DocumentWindow, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
+TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     TCanvas& canvas = form->Image->Canvas();
     canvas.MoveTo(0, 0);
     canvas.LineTo(800, 700);
@@ -124,8 +107,7 @@ TEST_F(DocumentWindow, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     answers = {missing};
     form->FileOpen->trigger();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].toStdString(),
-              "ファイル " + missing + " は開けません。 No such file or directory ");
+    EXPECT_EQ(reports[0].toStdString(), "ファイル " + missing + " は開けません。 No such file or directory ");
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(form->windowTitle(), Caption(opened));
 

@@ -1,4 +1,5 @@
 #include "picture/DocumentCommands.h"
+#include "DialogScript.h"
 #include "FailureOf.h"
 #include "TempFolder.h"
 #include "drawing/Bitmap.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,12 +26,12 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A picture whose every pixel tells its place and which picture it belongs to.
+// An opaque picture whose every pixel tells its place and which picture it belongs to.
 void Paint(TBitmap& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mark) {
     bitmap.SetSize(width, height);
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x)
-            bitmap.ScanLine(y)[x] = mark | static_cast<std::uint32_t>(y << 8 | x);
+            bitmap.ScanLine(y)[x] = 0xFF000000u | mark | static_cast<std::uint32_t>(y << 8 | x);
 }
 
 std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
@@ -40,13 +40,9 @@ std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
 
 // The main window reduced to what the document commands see: a drawn-on surface, a picture area, a caption
 // and the three commands bound as the window binds them, with dialogs that answer from a script.
-class Window : public DocumentWindow {
+class Window : public DocumentWindow, public DialogScript {
 public:
-    Window() {
-        Paint(surface, 8, 6, 0x00AA0000);
-        OpenDialog.Run = Script(openPresets);
-        SaveDialog.Run = Script(savePresets);
-    }
+    Window() { Paint(surface, 8, 6, 0x00AA0000); }
 
     TCanvas& SurfaceCanvas() override { return surface.Canvas(); }
     std::int32_t PictureAreaWidth() const override { return areaWidth; }
@@ -67,32 +63,14 @@ public:
     std::int32_t areaHeight = 6;
     std::string caption = "るぽぱむ";
     std::string currentFileName;
-    // What the user answers to the next dialogs, and what each dialog was preset with when shown.
-    std::deque<Answer> answers;
-    std::vector<std::string> openPresets;
-    std::vector<std::string> savePresets;
-    TFileDialog OpenDialog{nullptr};
-    TFileDialog SaveDialog{nullptr};
-
-private:
-    TFileDialog::Runner Script(std::vector<std::string>& presets) {
-        return [this, &presets](const std::string& presetName) -> Answer {
-            presets.push_back(presetName);
-            if (answers.empty()) {
-                ADD_FAILURE() << "a dialog was shown that the test did not expect";
-                return std::nullopt;
-            }
-            Answer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-    }
+    TFileDialog OpenDialog{Runner(openPresets)};
+    TFileDialog SaveDialog{Runner(savePresets)};
 };
 
 class DocumentCommands : public testing::Test {
 protected:
     std::size_t EntryCount() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.Path("")), {}));
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.Folder()), {}));
     }
 
     TempFolder folder;

@@ -20,6 +20,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    const std::string& Folder() const { return path_; }
     std::string Path(const std::string& name) const { return path_ + "/" + name; }
 
 private:

@@ -1,13 +1,94 @@
 #include "drawing/Canvas.h"
 
 #include "drawing/Bitmap.h"
+#include "drawing/LineRaster.h"
 
-// Placeholder rasterization, replaced by the real line rules.
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A half-open interval [low, high) of one direction, clipped to [0, limit).
+struct Span {
+    std::int64_t low;
+    std::int64_t high;
+};
+
+Span Clip(std::int64_t low, std::int64_t high, std::int64_t limit) {
+    return {std::max<std::int64_t>(low, 0), std::min(high, limit)};
+}
+
+// For each position of the visible part of a destination span, the nearest-neighbour position in the source
+// span that it shows, or -1 where that lies outside the source's [0, sourceLimit).
+std::vector<std::int32_t> NearestSource(std::int64_t destLow, std::int64_t destHigh, Span visible,
+                                        std::int64_t sourceLow, std::int64_t sourceHigh,
+                                        std::int64_t sourceLimit) {
+    // Products of two 32-bit spans need more than 64 bits.
+    using Wide = __int128;
+    const Wide destSize = destHigh - destLow;
+    const Wide sourceSize = sourceHigh - sourceLow;
+    std::vector<std::int32_t> map;
+    map.reserve(static_cast<std::size_t>(std::max<std::int64_t>(visible.high - visible.low, 0)));
+    for (std::int64_t d = visible.low; d < visible.high; ++d) {
+        // The source pixel under the centre of the destination pixel.
+        const Wide s = sourceLow + (2 * Wide{d - destLow} + 1) * sourceSize / (2 * destSize);
+        map.push_back(s >= 0 && s < sourceLimit ? static_cast<std::int32_t>(s) : -1);
+    }
+    return map;
+}
+
+} // namespace
+
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+    DrawLine(bitmap_, penPos_, {x, y}, Pen.Width(), PixelFromColor(Pen.Color()));
     penPos_ = {x, y};
     Changed();
 }
 
-void TCanvas::FillRect(const TRect&) { Changed(); }
+void TCanvas::FillRect(const TRect& rect) {
+    const Span columns = Clip(rect.Left, rect.Right, bitmap_.Width());
+    const Span rows = Clip(rect.Top, rect.Bottom, bitmap_.Height());
+    if (columns.low < columns.high && rows.low < rows.high) {
+        const std::uint32_t pixel = PixelFromColor(Brush.Color());
+        if (columns.high - columns.low == bitmap_.Width()) {
+            // Whole rows lie side by side in memory: one fill.
+            std::fill(bitmap_.ScanLine(rows.low), bitmap_.ScanLine(rows.high), pixel);
+        } else {
+            for (auto y = rows.low; y < rows.high; ++y)
+                std::fill(bitmap_.ScanLine(y) + columns.low, bitmap_.ScanLine(y) + columns.high, pixel);
+        }
+    }
+    Changed();
+}
 
-void TCanvas::CopyRect(const TRect&, const TCanvas&, const TRect&) { Changed(); }
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+    const TBitmap& from = source.Bitmap();
+    if (dest.Left < dest.Right && dest.Top < dest.Bottom && sourceRect.Left < sourceRect.Right &&
+        sourceRect.Top < sourceRect.Bottom) {
+        const auto columns =
+            NearestSource(dest.Left, dest.Right, Clip(dest.Left, dest.Right, bitmap_.Width()),
+                          sourceRect.Left, sourceRect.Right, from.Width());
+        const auto rows = NearestSource(dest.Top, dest.Bottom, Clip(dest.Top, dest.Bottom, bitmap_.Height()),
+                                        sourceRect.Top, sourceRect.Bottom, from.Height());
+        const std::int64_t firstColumn = std::max<std::int64_t>(dest.Left, 0);
+        const std::int64_t firstRow = std::max<std::int64_t>(dest.Top, 0);
+        // A copy within one bitmap reads from a snapshot, so that no pixel is read after it was overwritten.
+        std::vector<std::uint32_t> snapshot;
+        if (&from == &bitmap_)
+            snapshot.assign(from.Bits(),
+                            from.Bits() + static_cast<std::size_t>(from.Width()) * from.Height());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r] < 0)
+                continue;
+            const std::uint32_t* sourceRow =
+                snapshot.empty() ? from.ScanLine(rows[r])
+                                 : snapshot.data() + static_cast<std::size_t>(rows[r]) * from.Width();
+            std::uint32_t* destRow = bitmap_.ScanLine(static_cast<std::int32_t>(firstRow + r)) + firstColumn;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (columns[c] >= 0)
+                    destRow[c] = sourceRow[columns[c]];
+            }
+        }
+    }
+    Changed();
+}

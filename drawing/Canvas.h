@@ -45,8 +45,9 @@ public:
 
     TPoint PenPos() const { return penPos_; }
     void MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
-    // A line from the current position to (x, y): at width 1 the start pixel is set and the end pixel is not;
-    // wider, a band of the pen's width centred on the segment with round caps. Then (x, y) is the position.
+    // A line from the current position to (x, y): at width 0 or 1 the start pixel is set and the end pixel is
+    // not; wider, a band of the pen's width centred on the segment with round caps. Then (x, y) is the
+    // position.
     void LineTo(std::int32_t x, std::int32_t y);
     void FillRect(const TRect& rect);
     // The source rectangle of the source canvas's bitmap replaces the destination rectangle, scaled by nearest

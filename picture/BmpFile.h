@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class TBitmap;
 
@@ -16,3 +17,8 @@ void LoadBitmapFromStream(TBitmap& bitmap, std::span<const std::uint8_t> data);
 // Writes the bitmap as a 32-bit BMP file; the file that was there survives every failure.
 // Raises EFCreateError or EWriteError.
 void SaveBitmapToFile(const TBitmap& bitmap, const std::string& fileName);
+// The bytes of that file: a 54-byte header and the rows bottom row first; nothing for an empty bitmap.
+std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap);
+
+// The length in bytes of a stored row, filled up to a multiple of 4.
+std::uint64_t BmpRowLength(std::uint64_t width, unsigned bitCount);

@@ -10,7 +10,17 @@ cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The sanitizer build runs the tests that need no display server; the e2e tests ran once above.
+# The sanitizer build runs the tests that need no display server; the e2e tests and the package check ran once
+# above.
 cmake -S . -B build-asan -G Ninja -DRUPOPAMU_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan -j "$jobs"
+<<<<<<< HEAD
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+# The BMP fuzzer runs for a minute when clang is there.
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh
+fi
+=======
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "e2e|package"
+>>>>>>> icons

@@ -7,6 +7,7 @@ inline constexpr const char* kReadErrorMessage = "ストリームからの読み
 inline constexpr const char* kWriteErrorMessage = "ストリームへの書き込みエラー";
 inline constexpr const char* kInvalidGraphicMessage = "ビットマップイメージが不正です";
 inline constexpr const char* kOutOfResourcesMessage = "システムリソースが足りません";
+inline constexpr const char* kRangeErrorMessage = "範囲チェックエラー";
 
 // The system's text for an errno value, in the user's locale, without the spaces, line breaks,
 // control characters and full stops at its end.

@@ -43,3 +43,7 @@ class EOutOfResources : public Exception {
 public:
     using Exception::Exception;
 };
+class ERangeError : public Exception {
+public:
+    using Exception::Exception;
+};

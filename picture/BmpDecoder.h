@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The largest picture that a file may ask for: its pixels would take more memory than this.
+inline constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 30;
+
+// A picture read from BMP data: width x height pixels 0x00RRGGBB, top row first.
+struct DecodedBitmap {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Reads BMP data; empty data gives an empty picture. Raises EReadError for data that ends inside its headers,
+// masks or colour table, EInvalidGraphic for data that is no picture we can build, and EOSError (lack of
+// memory) for a picture whose pixels would need more than maxPixelBytes, without trying to allocate them.
+DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t maxPixelBytes);

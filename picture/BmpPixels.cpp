@@ -1,0 +1,167 @@
+#include "picture/BmpPixels.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+std::uint32_t Load16(const std::uint8_t* p) {
+    return p[0] | p[1] << 8;
+}
+std::uint32_t Load24(const std::uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16;
+}
+std::uint32_t Load32(const std::uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// A value of 1 to 8 bits widened to 8 by repeating its bits, so that its largest value becomes 255.
+std::uint32_t Widen(std::uint32_t value, int bits) {
+    std::uint32_t wide = 0;
+    for (int position = 8 - bits; position > -bits; position -= bits)
+        wide |= position >= 0 ? value << position : value >> -position;
+    return wide & 0xFF;
+}
+
+} // namespace
+
+BmpRowDecoder::Channel BmpRowDecoder::MakeChannel(std::uint32_t mask, int position) {
+    Channel channel;
+    if (mask == 0)
+        return channel;
+    channel.mask = mask;
+    channel.shift = std::countr_zero(mask);
+    const int bits = std::bit_width(mask >> channel.shift);
+    // Fields wider than 8 bits keep their top 8.
+    channel.drop = std::max(bits - 8, 0);
+    const int kept = bits - channel.drop;
+    for (std::uint32_t value = 0; value < (1u << kept); ++value)
+        channel.values[value] = Widen(value, kept) << position;
+    return channel;
+}
+
+BmpRowDecoder::BmpRowDecoder(unsigned bitCount, const BmpColorTable& colors,
+                             const std::optional<BmpMasks>& masks)
+    : bitCount_(bitCount), colors_(colors) {
+    if (bitCount == 4)
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            const std::uint32_t pair[2] = {colors[byte >> 4], colors[byte & 0x0F]};
+            std::memcpy(&pairs_[byte], pair, sizeof pair);
+        }
+    if (bitCount == 16 || (bitCount == 32 && masks)) {
+        const BmpMasks fields = masks.value_or(BmpMasks{0x7C00, 0x03E0, 0x001F});
+        masked_ = true;
+        channels_ = {MakeChannel(fields[0], 16), MakeChannel(fields[1], 8), MakeChannel(fields[2], 0)};
+    }
+}
+
+std::uint32_t BmpRowDecoder::Masked(std::uint32_t value) const {
+    std::uint32_t pixel = 0;
+    for (const Channel& channel : channels_)
+        pixel |= channel.values[((value & channel.mask) >> channel.shift) >> channel.drop];
+    return pixel;
+}
+
+void BmpRowDecoder::Decode(const std::uint8_t* row, std::uint32_t* out, std::size_t count) const {
+    switch (bitCount_) {
+    case 1: {
+        // Whole bytes first, the leftmost pixel in the top bit.
+        std::size_t x = 0;
+        for (; x + 8 <= count; x += 8)
+            for (unsigned bit = 0; bit < 8; ++bit)
+                out[x + bit] = colors_[(row[x >> 3] >> (7 - bit)) & 1];
+        for (; x < count; ++x)
+            out[x] = colors_[(row[x >> 3] >> (7 - (x & 7))) & 1];
+        break;
+    }
+    case 4: {
+        // One look-up gives the two pixels of a byte.
+        const std::size_t pairs = count / 2;
+        for (std::size_t i = 0; i < pairs; ++i)
+            std::memcpy(out + 2 * i, &pairs_[row[i]], sizeof pairs_[0]);
+        if (count % 2)
+            out[count - 1] = colors_[row[pairs] >> 4];
+        break;
+    }
+    case 8:
+        for (std::size_t x = 0; x < count; ++x)
+            out[x] = colors_[row[x]];
+        break;
+    case 16:
+        for (std::size_t x = 0; x < count; ++x)
+            out[x] = Masked(Load16(row + 2 * x));
+        break;
+    case 24:
+        // Four bytes at a time, less the one after the pixel, except for the last, which may end the data.
+        for (std::size_t x = 0; x + 1 < count; ++x)
+            out[x] = Load32(row + 3 * x) & 0xFFFFFF;
+        if (count > 0)
+            out[count - 1] = Load24(row + 3 * (count - 1));
+        break;
+    case 32:
+        if (masked_) {
+            for (std::size_t x = 0; x < count; ++x)
+                out[x] = Masked(Load32(row + 4 * x));
+        } else {
+            // The fourth byte never carries colour.
+            for (std::size_t x = 0; x < count; ++x)
+                out[x] = Load32(row + 4 * x) & 0xFFFFFF;
+        }
+        break;
+    }
+}
+
+void DecodeRle(std::span<const std::uint8_t> stream, unsigned bitCount, const BmpColorTable& colors,
+               std::uint32_t* pixels, std::int32_t width, std::int32_t height) {
+    const std::uint8_t* next = stream.data();
+    const std::uint8_t* const end = next + stream.size();
+    // x never passes the width, so that everything a run puts beyond the row's end falls away.
+    std::int64_t x = 0;
+    std::int64_t row = 0;
+    auto line = [&] {
+        return pixels + static_cast<std::size_t>(height - 1 - row) * static_cast<std::size_t>(width);
+    };
+    while (end - next >= 2 && row < height) {
+        const std::uint8_t count = next[0];
+        const std::uint8_t value = next[1];
+        next += 2;
+        if (count > 0) {
+            // An encoded run: one index repeated, or for 4 bits two indexes taking turns.
+            const std::int64_t stop = std::min<std::int64_t>(x + count, width);
+            std::uint32_t* out = line();
+            if (bitCount == 8) {
+                std::fill(out + x, out + stop, colors[value]);
+            } else {
+                const std::uint32_t pair[2] = {colors[value >> 4], colors[value & 0x0F]};
+                for (std::int64_t i = x; i < stop; ++i)
+                    out[i] = pair[(i - x) & 1];
+            }
+            x = stop;
+            continue;
+        }
+        if (value == 0) { // end of line
+            x = 0;
+            ++row;
+        } else if (value == 1) { // end of bitmap
+            return;
+        } else if (value == 2) { // delta: move right and up
+            if (end - next < 2)
+                return;
+            x = std::min<std::int64_t>(x + next[0], width);
+            row += next[1];
+            next += 2;
+        } else { // an absolute run of `value` indexes, padded to a whole number of 16-bit words
+            const std::size_t bytes = bitCount == 8 ? value : (value + 1u) / 2;
+            const std::size_t present = std::min<std::size_t>(bytes, static_cast<std::size_t>(end - next));
+            const std::size_t indexes = std::min<std::size_t>(value, present * 8 / bitCount);
+            const std::int64_t stop = std::min<std::int64_t>(x + static_cast<std::int64_t>(indexes), width);
+            std::uint32_t* out = line();
+            for (std::int64_t i = 0; i < stop - x; ++i)
+                out[x + i] =
+                    bitCount == 8 ? colors[next[i]] : colors[(next[i >> 1] >> ((i & 1) ? 0 : 4)) & 0x0F];
+            x = stop;
+            next += std::min<std::size_t>(bytes + (bytes & 1), static_cast<std::size_t>(end - next));
+        }
+    }
+}

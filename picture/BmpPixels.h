@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The pixel values (0x00RRGGBB) of the colour table's entries; indexes past its end are black.
+using BmpColorTable = std::array<std::uint32_t, 256>;
+// Red, green and blue masks of a 16- or 32-bit pixel.
+using BmpMasks = std::array<std::uint32_t, 3>;
+
+// Turns uncompressed rows of one bit count into pixel values.
+class BmpRowDecoder {
+  public:
+    // bitCount is 1, 4, 8, 16, 24 or 32. The colour table serves 1, 4 and 8 bits; masks serve 16 and 32 bits,
+    // and without them 16 bits are 5 bits each of red, green and blue and 32 bits are blue, green, red,
+    // unused.
+    BmpRowDecoder(unsigned bitCount, const BmpColorTable& colors, const std::optional<BmpMasks>& masks);
+
+    // Decodes the first count pixels of a row, whose bytes must all be there.
+    void Decode(const std::uint8_t* row, std::uint32_t* out, std::size_t count) const;
+
+  private:
+    // Where one colour sits in a masked pixel, with its value scaled to 8 bits and moved into place.
+    struct Channel {
+        std::uint32_t mask = 0;
+        int shift = 0;
+        int drop = 0;
+        std::array<std::uint32_t, 256> values{};
+    };
+    static Channel MakeChannel(std::uint32_t mask, int position);
+    std::uint32_t Masked(std::uint32_t value) const;
+
+    unsigned bitCount_;
+    BmpColorTable colors_;
+    // For 4 bits: the two pixels of each byte.
+    std::array<std::uint64_t, 256> pairs_{};
+    bool masked_ = false;
+    std::array<Channel, 3> channels_;
+};
+
+// Decodes a BI_RLE8 (bitCount 8) or BI_RLE4 (bitCount 4) stream into a picture of width x height pixels
+// stored top row first, whose pixels are all 0 beforehand; the stream draws from the bottom row up. Pixels
+// that the stream leaves unset stay 0. A run past the end of a row or a jump past the picture is clipped
+// there: nothing wraps onto the next row, and the stream ends at the top of the picture or at its own end.
+void DecodeRle(std::span<const std::uint8_t> stream, unsigned bitCount, const BmpColorTable& colors,
+               std::uint32_t* pixels, std::int32_t width, std::int32_t height);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// Limits of a window's outer size, frame included.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
+
+// The sizes a window was designed with, and the density and font they were designed at.
+struct TFormDesign {
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    int ToolBarHeight = 0;
+    TSizeConstraints Constraints;
+    int PixelsPerInch = 96;
+    const char* FontName = "";
+    int FontHeight = 0; // negative: the character height in pixels
+    int TextHeight = 0;
+};
+
+// a * b / c, rounded to the nearest integer with halves away from zero; 64-bit in between.
+int MulDiv(int a, int b, int c);
+
+// The font height of a design shown at another density.
+int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch);
+
+// The design with every size multiplied by textHeight / the designed text height.
+TFormDesign ScaledForTextHeight(const TFormDesign& design, int textHeight);
+
+// One outer extent within its limits; the maximum is tested first.
+int LimitExtent(int extent, int minimum, int maximum);

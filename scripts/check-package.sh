@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, unpacks it into a temporary root and checks what it holds:
+# the program, the desktop entry, the AppStream metainfo, the icons, and the dependencies as Debian names.
+# Usage: scripts/check-package.sh <build dir>. Exits 77 (skipped) when a packaging tool is missing.
+set -euo pipefail
+build=$(cd "${1:?usage: $0 <build dir>}" && pwd)
+
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is missing; scripts/install-deps.sh test installs it"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 || {
+  cat "$work/cpack.log"
+  exit 1
+}
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
+  echo "FAIL: expected one .deb, found: ${debs[*]}"
+  exit 1
+}
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+binary=$root/usr/bin/rupopamu
+[ -x "$binary" ] && file -b "$binary" | grep -q '^ELF' || fail "usr/bin/rupopamu is not an executable program"
+desktop=$root/usr/share/applications/io.github.rupopamu.desktop
+metainfo=$root/usr/share/metainfo/io.github.rupopamu.metainfo.xml
+[ -f "$desktop" ] || fail "the desktop entry is missing"
+[ -f "$metainfo" ] || fail "the metainfo file is missing"
+[ -f "$root/usr/share/doc/rupopamu/copyright" ] || fail "the copyright file is missing"
+for size in 16 32 48 64 128; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/rupopamu.png
+  file -b "$icon" 2>/dev/null | grep -q "^PNG image data, $size x $size," || fail "no $size x $size icon at $icon"
+done
+
+# The desktop entry starts the installed program and names the installed icon; the metainfo names the entry.
+grep -qx 'Exec=rupopamu' "$desktop" || fail "the desktop entry does not run rupopamu"
+grep -qx 'Icon=rupopamu' "$desktop" || fail "the desktop entry does not use the rupopamu icon"
+grep -qx 'Name\[ja\]=るぽぱむ' "$desktop" || fail "the desktop entry has no Japanese name"
+grep -q '<launchable type="desktop-id">io.github.rupopamu.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not launch the installed desktop entry"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+
+[ "$(dpkg-deb -f "$deb" Package)" = rupopamu ] || fail "the package is not named rupopamu"
+[ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "the package is not in section graphics"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# One package name per line: entries split at "," and "|", version constraints dropped.
+names=$(sed -E 's/ *\([^)]*\)//g; s/ *[,|] */\n/g' <<<"$depends")
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-vlgothic qt6-translations-l10n \
+  qt6-qpa-plugins; do
+  grep -qxF "$package" <<<"$names" || fail "Depends does not list $package"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package checks passed"

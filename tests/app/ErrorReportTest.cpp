@@ -1,0 +1,125 @@
+#include "platform/ui/ErrorReport.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+std::exception_ptr Nested(const Exception& inner, const Exception& outer) {
+    try {
+        try {
+            throw inner;
+        } catch (...) {
+            std::throw_with_nested(outer);
+        }
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+struct ShownBox {
+    QString title;
+    QString text;
+    int count = 0;
+};
+ShownBox shown;
+void RecordBox(const QString& title, const QString& text) {
+    shown = {title, text, shown.count + 1};
+}
+
+// Replaces the modal box for one test.
+class ErrorReport : public testing::Test {
+protected:
+    void SetUp() override {
+        shown = {};
+        TApplication::ShowErrorBox = RecordBox;
+    }
+    void TearDown() override { TApplication::ShowErrorBox = original_; }
+
+private:
+    TApplication::ErrorBox original_ = TApplication::ShowErrorBox;
+};
+
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw EReadError("ストリームからの読み込みエラー");
+        return QObject::event(event);
+    }
+};
+} // namespace
+
+TEST(InnermostMessage, TakesTheInnermostNonEmptyMessage) {
+    const struct {
+        std::exception_ptr error;
+        std::string message;
+    } cases[] = {
+        {std::make_exception_ptr(EFOpenError("open")), "open"},
+        {std::make_exception_ptr(std::runtime_error("plain")), "plain"},
+        {Nested(EReadError("inner"), EInvalidGraphic("outer")), "inner"},
+        {Nested(EReadError(""), EInvalidGraphic("outer")), "outer"},
+        {std::make_exception_ptr(42), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InnermostMessage(c.error), c.message);
+}
+
+TEST_F(ErrorReport, ExceptionEscapingAnEventIsReportedAndTheProgramGoesOn) {
+    ThrowingObject receiver;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(shown.title, Application->Title());
+    EXPECT_EQ(shown.text, QString::fromUtf8("ストリームからの読み込みエラー."));
+
+    QCoreApplication::sendEvent(&receiver, &event);
+    EXPECT_EQ(shown.count, 2);
+}
+
+TEST_F(ErrorReport, ExceptionsInCreateAndShowAreReportedAndStartUpGoesOn) {
+    TFormDesign design;
+    design.ClientWidth = 600;
+    design.ClientHeight = 400;
+    design.Constraints = {100, 100, 900, 900};
+    TForm form(design);
+    form.OnCreate = [] { throw EOutOfResources("作成"); };
+    form.OnShow = [] { throw EOutOfResources("表示"); };
+
+    form.Create();
+    EXPECT_EQ(shown.text, QString::fromUtf8("作成."));
+    EXPECT_EQ(form.centralWidget()->size(), QSize(600, 400));
+    form.show();
+    EXPECT_EQ(shown.text, QString::fromUtf8("表示."));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+}
+
+TEST(ErrorBox, IsModalWithTheStopIconAndOneOkButton) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    qsizetype buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+    Application->HandleException(std::make_exception_ptr(Exception("開けません。")));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title, Application->Title());
+    EXPECT_EQ(text, QString::fromUtf8("開けません。."));
+    EXPECT_EQ(buttons, 1);
+}

@@ -1,0 +1,81 @@
+#include "app/Unit1.h"
+#include "platform/ui/ApplicationTitle.h"
+#include "platform/ui/FormDesign.h"
+
+#include <gtest/gtest.h>
+
+TEST(ApplicationTitle, NameBeforeItsFirstDotWithTheRestInLowerCase) {
+    const QString longFolder = "/" + QString(250, u'd') + "/";
+    const struct {
+        QString path;
+        QString title;
+    } cases[] = {
+        {"/usr/bin/rupopamu", "rupopamu"},
+        {"/opt/RUPOPAMU", "Rupopamu"},
+        {"/opt/paint.tool.bin", "paint"},
+        {"/opt/Paint.Tool", "Paint"},
+        {"/opt/v1.2/Draw", "Draw"},
+        {"/opt/.hidden", ""},
+        {"/opt/ÄRGERÖ.x", "Ärgerö"},
+        {"/opt/るぽぱむ", "るぽぱむ"},
+        // A path longer than the buffer loses its end, name or not.
+        {longFolder + "ABCDEFGH", "Abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path.toStdString();
+}
+
+TEST(FormMetrics, CentringTruncatesTowardZero) {
+    const struct {
+        int screen;
+        int window;
+        int start;
+    } cases[] = {{768, 900, -66}, {767, 900, -66}, {800, 933, -66}, {1920, 888, 516}, {1081, 900, 90}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CentredStart(c.screen, c.window), c.start) << c.screen << " " << c.window;
+}
+
+TEST(FormMetrics, OuterExtentLimitsTestTheMaximumFirst) {
+    const struct {
+        int extent;
+        int minimum;
+        int maximum;
+        int limited;
+    } cases[] = {
+        {1200, 500, 900, 900}, {900, 500, 900, 900},  {899, 500, 900, 899}, {499, 500, 900, 500},
+        {-5, 400, 900, 400},   {1000, 950, 900, 900}, {100, 950, 900, 950},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitExtent(c.extent, c.minimum, c.maximum), c.limited) << c.extent;
+}
+
+TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
+    TFormDesign design;
+    design.ClientWidth = 884;
+    design.ClientHeight = 842;
+    design.ToolBarHeight = 29;
+    design.Constraints = {500, 400, 900, 900};
+    design.FontHeight = -11;
+    design.TextHeight = 13;
+
+    const struct {
+        int pixelsPerInch;
+        int fontHeight;
+    } densities[] = {{96, -11}, {120, -14}, {144, -17}, {72, -8}, {192, -22}};
+    for (const auto& d : densities)
+        EXPECT_EQ(FontHeightForDensity(design, d.pixelsPerInch), d.fontHeight) << d.pixelsPerInch;
+
+    const TFormDesign scaled = ScaledForTextHeight(design, 17);
+    EXPECT_EQ(scaled.ClientWidth, 1156);
+    EXPECT_EQ(scaled.ClientHeight, 1101);
+    EXPECT_EQ(scaled.ToolBarHeight, 38);
+    EXPECT_EQ(scaled.Constraints.MinWidth, 654);
+    EXPECT_EQ(scaled.Constraints.MinHeight, 523);
+    EXPECT_EQ(scaled.Constraints.MaxWidth, 1177);
+    EXPECT_EQ(scaled.Constraints.MaxHeight, 1177);
+
+    // Halves go away from zero.
+    EXPECT_EQ(MulDiv(13, 1, 2), 7);
+    EXPECT_EQ(MulDiv(-13, 1, 2), -7);
+    EXPECT_EQ(MulDiv(12, 1, 5), 2);
+}

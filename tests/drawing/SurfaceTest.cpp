@@ -1,0 +1,224 @@
+#include "Surface.h"
+
+#include "drawing/PenColors.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+PixelSet Block(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    PixelSet pixels;
+    for (auto y = top; y < bottom; ++y)
+        for (auto x = left; x < right; ++x)
+            pixels.insert({x, y});
+    return pixels;
+}
+
+// A bitmap whose pixel (x, y) is 1000 * y + x + 1, so that every pixel tells where it came from.
+void Numbered(TBitmap& bitmap, std::int32_t width, std::int32_t height) {
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            pixels.push_back(static_cast<std::uint32_t>(1000 * y + x + 1));
+    bitmap.Assign(width, height, std::move(pixels));
+}
+
+std::uint32_t Number(std::int32_t x, std::int32_t y) {
+    return static_cast<std::uint32_t>(1000 * y + x + 1);
+}
+
+TEST(Canvas, StartsWithBlackPenOfWidthOneWhiteBrushAtOrigin) {
+    TBitmap bitmap;
+    bitmap.SetSize(4, 4);
+    const TCanvas& canvas = bitmap.Canvas();
+    EXPECT_EQ(canvas.Pen.Color(), clBlack);
+    EXPECT_EQ(canvas.Pen.Width(), 1);
+    EXPECT_EQ(canvas.Brush.Color(), clWhite);
+    EXPECT_EQ(canvas.PenPos(), (TPoint{0, 0}));
+}
+
+TEST(Canvas, NegativePenWidthIsIgnored) {
+    TPen pen;
+    pen.SetWidth(8);
+    pen.SetWidth(-3);
+    EXPECT_EQ(pen.Width(), 8);
+    pen.SetWidth(0);
+    EXPECT_EQ(pen.Width(), 0);
+}
+
+TEST(Canvas, PenColourByTag) {
+    const std::vector<TColor> colours = {clBlack, clRed,     clLime, clYellow,
+                                         clBlue,  clFuchsia, clAqua, clWhite};
+    for (std::int32_t tag = 0; tag < 8; ++tag)
+        EXPECT_EQ(PenColorForTag(tag), colours[static_cast<std::size_t>(tag)]) << tag;
+    for (const std::int32_t tag : {8, -1, kMin, kMax})
+        EXPECT_EQ(PenColorForTag(tag), std::nullopt) << tag;
+}
+
+TEST(FillRect, HalfOpenAndClipped) {
+    struct Case {
+        TRect rect;
+        PixelSet expected;
+    };
+    const std::vector<Case> cases = {
+        {{2, 3, 5, 7}, Block(2, 3, 5, 7)},
+        {{-5, -5, 3, 2}, Block(0, 0, 3, 2)},
+        {{8, 7, 100, 100}, Block(8, 7, 10, 10)},
+        {{kMin, kMin, kMax, kMax}, Block(0, 0, 10, 10)},
+        {{5, 5, 5, 9}, {}},
+        {{6, 6, 2, 2}, {}},
+        {{kMax, 0, kMin, 10}, {}},
+        {{10, 0, 20, 10}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << "," << c.rect.Bottom);
+        TBitmap bitmap;
+        TCanvas& canvas = WhiteSurface(bitmap, 10, 10);
+        canvas.Brush.SetColor(clBlue);
+        canvas.MoveTo(3, 4);
+        canvas.FillRect(c.rect);
+        EXPECT_EQ(Painted(bitmap), c.expected);
+        for (const auto& [x, y] : c.expected)
+            EXPECT_EQ(bitmap.ScanLine(y)[x], 0x0000FFu);
+        EXPECT_EQ(canvas.PenPos(), (TPoint{3, 4}));
+    }
+}
+
+// The fixed 900 x 900 fill of clearing the surface.
+TEST(FillRect, FixedSquareOnSmallerAndLargerSurfaces) {
+    TBitmap small;
+    small.SetSize(884, 813);
+    small.Canvas().FillRect({0, 0, 900, 900});
+    EXPECT_TRUE(Painted(small).empty());
+
+    TBitmap large;
+    large.SetSize(1000, 950);
+    large.Canvas().FillRect({0, 0, 900, 900});
+    PixelSet outside = Block(900, 0, 1000, 950);
+    outside.merge(Block(0, 900, 900, 950));
+    EXPECT_EQ(Painted(large), outside);
+}
+
+TEST(CopyRect, CopiesClipsAndScales) {
+    struct Case {
+        const char* name;
+        TRect dest;
+        TRect source;
+        // The source pixel that each destination pixel should show; pixels not listed stay white.
+        std::vector<std::pair<TPoint, TPoint>> expected;
+    };
+    auto sameSize = [](TRect dest, TRect source, TRect destVisible) {
+        std::vector<std::pair<TPoint, TPoint>> pixels;
+        for (auto y = destVisible.Top; y < destVisible.Bottom; ++y)
+            for (auto x = destVisible.Left; x < destVisible.Right; ++x)
+                pixels.push_back({{x, y}, {x - dest.Left + source.Left, y - dest.Top + source.Top}});
+        return pixels;
+    };
+    const std::vector<Case> cases = {
+        {"same size", {2, 3, 6, 5}, {1, 1, 5, 3}, sameSize({2, 3, 6, 5}, {1, 1, 5, 3}, {2, 3, 6, 5})},
+        {"dest beyond the surface",
+         {-2, 8, 3, 12},
+         {0, 0, 5, 4},
+         sameSize({-2, 8, 3, 12}, {0, 0, 5, 4}, {0, 8, 3, 10})},
+        {"source beyond its bitmap",
+         {0, 0, 6, 6},
+         {4, 4, 10, 10},
+         sameSize({0, 0, 6, 6}, {4, 4, 10, 10}, {0, 0, 2, 2})},
+        {"doubled",
+         {0, 0, 4, 2},
+         {1, 1, 3, 2},
+         {{{0, 0}, {1, 1}},
+          {{1, 0}, {1, 1}},
+          {{2, 0}, {2, 1}},
+          {{3, 0}, {2, 1}},
+          {{0, 1}, {1, 1}},
+          {{1, 1}, {1, 1}},
+          {{2, 1}, {2, 1}},
+          {{3, 1}, {2, 1}}}},
+        {"halved", {5, 5, 7, 6}, {0, 0, 4, 2}, {{{5, 5}, {1, 1}}, {{6, 5}, {3, 1}}}},
+        {"empty", {3, 3, 3, 8}, {0, 0, 5, 5}, {}},
+        {"inverted", {6, 6, 2, 2}, {0, 0, 4, 4}, {}},
+        {"extreme",
+         {kMin, kMin, kMax, kMax},
+         {kMin, kMin, kMax, kMax},
+         sameSize({0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 6, 6})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap source;
+        Numbered(source, 6, 6);
+        TBitmap dest;
+        TCanvas& canvas = WhiteSurface(dest, 10, 10);
+        canvas.Pen.SetColor(clRed);
+        canvas.Pen.SetWidth(3);
+        canvas.MoveTo(7, 7);
+        canvas.CopyRect(c.dest, source.Canvas(), c.source);
+
+        PixelSet expectedPainted;
+        for (const auto& [to, from] : c.expected) {
+            EXPECT_EQ(dest.ScanLine(to.Y)[to.X], Number(from.X, from.Y)) << to.X << "," << to.Y;
+            expectedPainted.insert({to.X, to.Y});
+        }
+        EXPECT_EQ(Painted(dest), expectedPainted);
+        EXPECT_EQ(canvas.Pen.Color(), clRed);
+        EXPECT_EQ(canvas.Pen.Width(), 3);
+        EXPECT_EQ(canvas.Brush.Color(), clWhite);
+        EXPECT_EQ(canvas.PenPos(), (TPoint{7, 7}));
+    }
+}
+
+TEST(CopyRect, OverlappingCopyWithinOneBitmapReadsTheOriginal) {
+    TBitmap bitmap;
+    Numbered(bitmap, 6, 1);
+    bitmap.Canvas().CopyRect({1, 0, 6, 1}, bitmap.Canvas(), {0, 0, 5, 1});
+    const std::vector<std::uint32_t> row(bitmap.ScanLine(0), bitmap.ScanLine(0) + 6);
+    EXPECT_EQ(row, (std::vector<std::uint32_t>{1, 1, 2, 3, 4, 5}));
+}
+
+// The view repaints after every operation that may change pixels, and after nothing else.
+TEST(Canvas, OnChangeFollowsEveryPixelOperation) {
+    TBitmap bitmap;
+    TCanvas& canvas = WhiteSurface(bitmap, 10, 10);
+    TBitmap other;
+    other.SetSize(3, 3);
+    int changes = 0;
+    canvas.OnChange = [&] { ++changes; };
+
+    canvas.MoveTo(1, 1);
+    canvas.Pen.SetColor(clRed);
+    canvas.Pen.SetWidth(4);
+    canvas.Brush.SetColor(clBlue);
+    EXPECT_EQ(changes, 0);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"LineTo", [&] { canvas.LineTo(5, 5); }},
+        {"LineTo the current position", [&] { canvas.LineTo(5, 5); }},
+        {"LineTo outside", [&] { canvas.LineTo(-50, -50); }},
+        {"FillRect",
+         [&] {
+             canvas.FillRect({0, 0, 2, 2});
+         }},
+        {"empty FillRect",
+         [&] {
+             canvas.FillRect({4, 4, 4, 4});
+         }},
+        {"CopyRect",
+         [&] {
+             canvas.CopyRect({0, 0, 3, 3}, other.Canvas(), {0, 0, 3, 3});
+         }},
+    };
+    for (const auto& [name, operation] : operations) {
+        changes = 0;
+        operation();
+        EXPECT_EQ(changes, 1) << name;
+    }
+}
+
+} // namespace

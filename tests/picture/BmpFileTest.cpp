@@ -1,0 +1,254 @@
+#include "picture/BmpFile.h"
+#include "BmpFixture.h"
+#include "FailureOf.h"
+#include "drawing/Bitmap.h"
+#include "platform/core/ErrorMessages.h"
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sched.h>
+#include <set>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file's bytes; nothing for a folder or a missing file.
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    if (!fs::is_regular_file(path))
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::set<std::string> Entries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+std::size_t OpenFileCount() {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// Another holder of a lock on the file, as another program would take it.
+class LockHolder {
+  public:
+    LockHolder(const std::string& path, int operation) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(fd_, operation | LOCK_NB), 0);
+    }
+    ~LockHolder() { ::close(fd_); }
+
+  private:
+    int fd_;
+};
+
+TBitmap& Picture() {
+    static TBitmap bitmap;
+    if (bitmap.Width() == 0) {
+        bitmap.SetSize(10, 10);
+        bitmap.ScanLine(9)[0] = 0x123456;
+    }
+    return bitmap;
+}
+
+class BmpFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/rupopamu-bmp-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        folder_ = name;
+    }
+    void TearDown() override {
+        ::chmod(folder_.c_str(), 0700);
+        fs::remove_all(folder_);
+    }
+    std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+
+    // Saving fails as expected and leaves the folder and the file that was there exactly as they were.
+    void ExpectSaveFails(const std::string& path, const std::string& failure) {
+        const auto entries = Entries(folder_);
+        const auto before = ReadBytes(path);
+        EXPECT_EQ(FailureOf([&] { SaveBitmapToFile(Picture(), path); }), failure);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(Entries(folder_), entries);
+    }
+
+    std::string folder_;
+};
+
+const std::vector<std::uint8_t> kOldContent = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
+
+TEST_F(BmpFileTest, LoadReadsTheFileAndClosesIt) {
+    const BmpSample sample = BmpSamples().front();
+    WriteBytes(Path("a.bmp"), BuildBmp(sample.fixture));
+    const std::size_t open = OpenFileCount();
+    TBitmap bitmap;
+    LoadBitmapFromFile(bitmap, Path("a.bmp"));
+    EXPECT_EQ(bitmap.Width(), 7);
+    EXPECT_EQ(bitmap.ScanLine(0)[6], sample.expected[0][6]);
+    EXPECT_EQ(OpenFileCount(), open);
+
+    WriteBytes(Path("bad.bmp"), {'B', 'M'});
+    EXPECT_THROW(LoadBitmapFromFile(bitmap, Path("bad.bmp")), EReadError);
+    EXPECT_EQ(OpenFileCount(), open);
+
+    // Readers share the file.
+    const LockHolder reader(Path("a.bmp"), LOCK_SH);
+    EXPECT_NO_THROW(LoadBitmapFromFile(bitmap, Path("a.bmp")));
+}
+
+TEST_F(BmpFileTest, OpenFailures) {
+    WriteBytes(Path("locked.bmp"), BuildBmp(BmpSamples().front().fixture));
+    const LockHolder writer(Path("locked.bmp"), LOCK_EX);
+    fs::create_directory(Path("folder.bmp"));
+    ASSERT_EQ(::mkfifo(Path("pipe.bmp").c_str(), 0600), 0);
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+
+    const struct {
+        std::string path;
+        std::string failure;
+    } cases[] = {
+        {"missing.bmp",
+         "EFOpenError ファイル " + Path("missing.bmp") + " は開けません。 No such file or directory "},
+        {"../" + fs::path(folder_).filename().string() + "/folder.bmp",
+         "EFOpenError ファイル " + Path("folder.bmp") + " は開けません。 Is a directory "},
+        {Path("locked.bmp"),
+         "EFOpenError ファイル " + Path("locked.bmp") + " は開けません。 Resource temporarily unavailable "},
+        {Path("pipe.bmp"), "EFOpenError ファイル " + Path("pipe.bmp") + " は開けません。 Invalid argument "},
+    };
+    for (const auto& c : cases) {
+        TBitmap bitmap;
+        bitmap.SetSize(1, 1);
+        EXPECT_EQ(FailureOf([&] { LoadBitmapFromFile(bitmap, c.path); }), c.failure);
+        EXPECT_EQ(bitmap.Width(), 1);
+    }
+    fs::current_path(previous);
+}
+
+TEST_F(BmpFileTest, SaveWritesTheEncodedBytesToANewFile) {
+    const mode_t umask = ::umask(027);
+    SaveBitmapToFile(Picture(), Path("new.bmp"));
+    ::umask(umask);
+    EXPECT_EQ(ReadBytes(Path("new.bmp")), EncodeBitmap(Picture()));
+    EXPECT_EQ(fs::status(Path("new.bmp")).permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(folder_), std::set<std::string>{"new.bmp"});
+
+    TBitmap read;
+    LoadBitmapFromFile(read, Path("new.bmp"));
+    EXPECT_EQ(read.ScanLine(9)[0], 0x123456u);
+}
+
+TEST_F(BmpFileTest, SaveReplacesAFileKeepingItsBitsAndTheLinksToIt) {
+    WriteBytes(Path("old.bmp"), kOldContent);
+    ::chmod(Path("old.bmp").c_str(), 0604);
+    fs::create_symlink("old.bmp", Path("link.bmp"));
+    fs::create_symlink(Path("link.bmp"), Path("link-to-link.bmp"));
+    SaveBitmapToFile(Picture(), Path("link-to-link.bmp"));
+    EXPECT_TRUE(fs::is_symlink(Path("link-to-link.bmp")));
+    EXPECT_TRUE(fs::is_symlink(Path("link.bmp")));
+    EXPECT_EQ(ReadBytes(Path("old.bmp")), EncodeBitmap(Picture()));
+    EXPECT_EQ(fs::status(Path("old.bmp")).permissions(), fs::perms(0604));
+
+    // A link to no file yet makes the file it names.
+    fs::create_symlink("made.bmp", Path("dangling.bmp"));
+    SaveBitmapToFile(Picture(), Path("dangling.bmp"));
+    EXPECT_TRUE(fs::is_symlink(Path("dangling.bmp")));
+    EXPECT_EQ(ReadBytes(Path("made.bmp")), EncodeBitmap(Picture()));
+
+    // An empty bitmap leaves an empty file.
+    SaveBitmapToFile(TBitmap(), Path("old.bmp"));
+    EXPECT_EQ(fs::file_size(Path("old.bmp")), 0u);
+    EXPECT_EQ(Entries(folder_),
+              (std::set<std::string>{"dangling.bmp", "link-to-link.bmp", "link.bmp", "made.bmp", "old.bmp"}));
+}
+
+TEST_F(BmpFileTest, FailedSavesLeaveTheOldFileByteForByte) {
+    const std::string path = Path("old.bmp");
+    WriteBytes(path, kOldContent);
+    const std::string cannotCreate = "EFCreateError ファイル \"" + path + "\" を作成できません。";
+    {
+        const LockHolder reader(path, LOCK_SH);
+        ExpectSaveFails(path, cannotCreate + "Resource temporarily unavailable");
+    }
+    {
+        // A full disk, as the file size limit gives it: the pixels are written only in part.
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const struct rlimit small = {100, limit.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ExpectSaveFails(path, std::string("EWriteError ") + kWriteErrorMessage);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    ::chmod(path.c_str(), 0444);
+    ExpectSaveFails(path, cannotCreate + "Permission denied");
+    ::chmod(path.c_str(), 0644);
+
+    fs::create_directory(Path("folder.bmp"));
+    ExpectSaveFails(Path("folder.bmp"),
+                    "EFCreateError ファイル \"" + Path("folder.bmp") + "\" を作成できません。Is a directory");
+    ExpectSaveFails(Path("missing/new.bmp"), "EFCreateError ファイル \"" + Path("missing/new.bmp") +
+                                                 "\" を作成できません。No such file or directory");
+    EXPECT_EQ(ReadBytes(path), kOldContent);
+}
+
+// A folder that takes no new file: for the superuser, who may write into any folder, it takes a read-only
+// mount, made in a child process with a mount namespace of its own.
+TEST_F(BmpFileTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
+    const std::string folder = Path("ro");
+    const std::string path = folder + "/old.bmp";
+    fs::create_directory(folder);
+    if (::geteuid() != 0) {
+        WriteBytes(path, kOldContent);
+        ::chmod(folder.c_str(), 0555);
+        ExpectSaveFails(path, "EFCreateError ファイル \"" + path + "\" を作成できません。Permission denied");
+        ::chmod(folder.c_str(), 0755);
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(77);
+        WriteBytes(path, kOldContent);
+        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        const std::string failure = FailureOf([&] { SaveBitmapToFile(Picture(), path); });
+        const bool ok =
+            failure == "EFCreateError ファイル \"" + path + "\" を作成できません。Read-only file system" &&
+            ReadBytes(path) == kOldContent && Entries(folder) == std::set<std::string>{"old.bmp"};
+        if (!ok)
+            std::fprintf(stderr, "%s\n", failure.c_str());
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace

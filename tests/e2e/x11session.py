@@ -132,7 +132,7 @@ class X11Session:
         """The whole screen as (width, height, rows of (r, g, b) bytes); saved as PNG too when a path is given."""
         if path:
             self.run("import", "-window", "root", path)
-        data = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.env, check=True,
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, check=True,
                               capture_output=True, timeout=30).stdout
         return Ppm(data)
 

@@ -2,17 +2,21 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
+
+#include <cstdlib>
 
 namespace {
 class FirstExposure : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The loop stops once this exposure, and the painting it starts, has been handled.
+        // The process ends once this exposure, and the painting it starts, has been handled; tearing the
+        // program down is not part of its start-up.
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed())
-            QCoreApplication::exit(0);
+            QTimer::singleShot(0, [] { std::_Exit(0); });
         return false;
     }
 };

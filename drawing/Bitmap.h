@@ -6,8 +6,10 @@
 
 class TCanvas;
 
-// A raster picture of 32 bits per pixel. A pixel is 0x00RRGGBB, so that its bytes in memory are blue, green,
-// red and an unused fourth byte. Rows are stored top row first, Width() pixels each, without padding.
+// A raster picture of 32 bits per pixel. A pixel is 0xAARRGGBB, so that its bytes in memory are blue, green,
+// red and a fourth byte that carries no colour. Rows are stored top row first, Width() pixels each, without
+// padding. Whatever a canvas writes has the fourth byte 0xFF (opaque), so that a surface drawn only through its
+// canvas can be shown as it is.
 class TBitmap {
 public:
     TBitmap();
@@ -39,8 +41,10 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
-// The pixel value that stores a colour.
+// The opaque pixel value that stores a colour, and the colour of a pixel.
 constexpr std::uint32_t PixelFromColor(std::uint32_t color) {
-    return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+    return 0xFF000000u | ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
-constexpr std::uint32_t ColorFromPixel(std::uint32_t pixel) { return PixelFromColor(pixel & 0xFFFFFF); }
+constexpr std::uint32_t ColorFromPixel(std::uint32_t pixel) {
+    return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+}

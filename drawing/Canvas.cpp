@@ -8,6 +8,9 @@
 
 namespace {
 
+// Copied pixels become opaque: a picture read from a file may carry anything in its fourth byte.
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
 // A half-open interval [low, high) of one direction, clipped to [0, limit).
 struct Span {
     std::int64_t low;
@@ -86,7 +89,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
             std::uint32_t* destRow = bitmap_.ScanLine(static_cast<std::int32_t>(firstRow + r)) + firstColumn;
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 if (columns[c] >= 0)
-                    destRow[c] = sourceRow[columns[c]];
+                    destRow[c] = sourceRow[columns[c]] | kOpaque;
             }
         }
     }

@@ -83,20 +83,11 @@ void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect surfaceRect = surface_ ? QRect(0, 0, surface_->Width(), surface_->Height()) : QRect();
     const QRect shown = event->rect() & surfaceRect;
-    // The surface leaves the fourth byte of a pixel 0 and Qt wants it opaque, so the pixels go through a
-    // small band that is reused, rather than a copy of the whole surface.
-    constexpr int kBandRows = 64;
-    if (!shown.isEmpty() && band_.width() < shown.width())
-        band_ = QImage(surfaceRect.width(), kBandRows, QImage::Format_RGB32);
-    for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
-        const int rows = std::min(kBandRows, shown.bottom() + 1 - top);
-        for (int row = 0; row < rows; ++row) {
-            const std::uint32_t* source = surface_->ScanLine(top + row) + shown.left();
-            auto* target = reinterpret_cast<std::uint32_t*>(band_.scanLine(row));
-            for (int x = 0; x < shown.width(); ++x)
-                target[x] = source[x] | 0xFF000000u;
-        }
-        painter.drawImage(QPoint(shown.left(), top), band_, QRect(0, 0, shown.width(), rows));
+    if (!shown.isEmpty()) {
+        // The surface's pixels are opaque 0xAARRGGBB, which Qt shows as they stand.
+        const QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(), surface_->Height(),
+                           surface_->Width() * 4, QImage::Format_RGB32);
+        painter.drawImage(shown.topLeft(), image, shown);
     }
     const QColor buttonFace = palette().color(QPalette::Button);
     for (const QRect& beyond : QRegion(event->rect()).subtracted(shown))

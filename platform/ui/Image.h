@@ -2,7 +2,6 @@
 
 #include "platform/ui/MouseTypes.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -45,5 +44,4 @@ private:
     bool Delivered(const QPoint& position) const;
 
     std::unique_ptr<TBitmap> surface_;
-    QImage band_;
 };

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-inline constexpr std::uint32_t kWhitePixel = 0xFFFFFF;
+inline constexpr std::uint32_t kWhitePixel = PixelFromColor(clWhite);
 
 // Makes the bitmap the given size and white all over.
 inline TCanvas& WhiteSurface(TBitmap& bitmap, std::int32_t width, std::int32_t height) {

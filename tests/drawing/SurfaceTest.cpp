@@ -86,7 +86,7 @@ TEST(FillRect, HalfOpenAndClipped) {
         canvas.FillRect(c.rect);
         EXPECT_EQ(Painted(bitmap), c.expected);
         for (const auto& [x, y] : c.expected)
-            EXPECT_EQ(bitmap.ScanLine(y)[x], 0x0000FFu);
+            EXPECT_EQ(bitmap.ScanLine(y)[x], PixelFromColor(clBlue));
         EXPECT_EQ(canvas.PenPos(), (TPoint{3, 4}));
     }
 }
@@ -105,6 +105,9 @@ TEST(FillRect, FixedSquareOnSmallerAndLargerSurfaces) {
     outside.merge(Block(0, 900, 900, 950));
     EXPECT_EQ(Painted(large), outside);
 }
+
+// Copied pixels come out opaque whatever the source's fourth byte holds.
+constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 TEST(CopyRect, CopiesClipsAndScales) {
     struct Case {
@@ -163,7 +166,7 @@ TEST(CopyRect, CopiesClipsAndScales) {
 
         PixelSet expectedPainted;
         for (const auto& [to, from] : c.expected) {
-            EXPECT_EQ(dest.ScanLine(to.Y)[to.X], Number(from.X, from.Y)) << to.X << "," << to.Y;
+            EXPECT_EQ(dest.ScanLine(to.Y)[to.X], Number(from.X, from.Y) | kOpaque) << to.X << "," << to.Y;
             expectedPainted.insert({to.X, to.Y});
         }
         EXPECT_EQ(Painted(dest), expectedPainted);
@@ -179,7 +182,7 @@ TEST(CopyRect, OverlappingCopyWithinOneBitmapReadsTheOriginal) {
     Numbered(bitmap, 6, 1);
     bitmap.Canvas().CopyRect({1, 0, 6, 1}, bitmap.Canvas(), {0, 0, 5, 1});
     const std::vector<std::uint32_t> row(bitmap.ScanLine(0), bitmap.ScanLine(0) + 6);
-    EXPECT_EQ(row, (std::vector<std::uint32_t>{1, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(row, (std::vector<std::uint32_t>{1, kOpaque | 1, kOpaque | 2, kOpaque | 3, kOpaque | 4, kOpaque | 5}));
 }
 
 // The view repaints after every operation that may change pixels, and after nothing else.

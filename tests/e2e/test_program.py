@@ -89,6 +89,15 @@ class ProgramSession(unittest.TestCase):
     def test_1_window_is_centred_within_its_limits(self):
         self.shot("start")
         self.assertEqual(self.x.title(self.window), "るぽぱむ")
+        # The window manager tells the frame only once the window is mapped, and the program places the
+        # window again then: give it a moment to settle.
+        def centred():
+            left, top, width, height = self.x.outer_geometry(self.window)
+            return (left, top) == ((self.x.width - width) // 2, (self.x.height - height) // 2)
+        try:
+            self.x.wait_for(centred, "the window to stand centred", timeout=5)
+        except AssertionError:
+            pass
         left, top, width, height = self.x.outer_geometry(self.window)
         self.assertLessEqual(width, 900)
         self.assertLessEqual(height, 900)
@@ -211,7 +220,7 @@ def main():
     except Missing as missing:
         print(f"SKIPPED: the end-to-end tests need an X server and xdotool ({missing})")
         sys.exit(77)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(verbosity=2)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,6 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   clang
-  xvfb openbox xdotool x11-apps x11-utils imagemagick
+  python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
   appstream desktop-file-utils dpkg-dev file
 )

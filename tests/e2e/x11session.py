@@ -1,0 +1,153 @@
+"""A private X server with a window manager, and what a person does with it: look, move, click, type."""
+
+import os
+import re
+import shutil
+import subprocess
+import time
+
+
+class Missing(Exception):
+    """A tool the end-to-end tests need is not installed."""
+
+
+def require_tools():
+    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import") if not shutil.which(t)]
+    if missing:
+        raise Missing("missing: " + ", ".join(missing))
+
+
+class X11Session:
+    def __init__(self, width=1280, height=1024):
+        self.width, self.height = width, height
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-dpi", "96",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), "window manager")
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def run(self, *args, check=True):
+        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True, timeout=30).stdout
+
+    @staticmethod
+    def wait_for(condition, what, timeout=20.0):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            result = condition()
+            if result:
+                return result
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    # Windows
+
+    def find_window(self, name_regex, timeout=20.0):
+        def search():
+            out = self.run("xdotool", "search", "--onlyvisible", "--name", name_regex, check=False).split()
+            return out[-1] if out else None
+        return self.wait_for(search, f"a window named {name_regex!r}", timeout)
+
+    def window_gone(self, window_id):
+        return subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True).returncode != 0
+
+    def title(self, window_id):
+        return self.run("xdotool", "getwindowname", window_id).rstrip("\n")
+
+    def client_geometry(self, window_id):
+        """Left, top, width, height of the window inside its frame, in screen pixels."""
+        info = self.run("xwininfo", "-id", window_id)
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def frame_extents(self, window_id):
+        """Left, right, top, bottom of the frame that the window manager draws around the window."""
+        out = self.run("xprop", "-id", window_id, "_NET_FRAME_EXTENTS")
+        numbers = re.findall(r"\d+", out.split("=", 1)[1]) if "=" in out else []
+        return tuple(int(n) for n in numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+    def outer_geometry(self, window_id):
+        x, y, w, h = self.client_geometry(window_id)
+        left, right, top, bottom = self.frame_extents(window_id)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def activate(self, window_id):
+        self.run("xdotool", "windowactivate", "--sync", window_id, check=False)
+        self.run("xdotool", "windowfocus", "--sync", window_id, check=False)
+
+    # Input, as a person gives it: one event at a time, with a pause so that the server does not merge moves.
+
+    def move(self, x, y):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
+        time.sleep(0.05)
+
+    def press(self, button=1):
+        self.run("xdotool", "mousedown", str(button))
+        time.sleep(0.05)
+
+    def release(self, button=1):
+        self.run("xdotool", "mouseup", str(button))
+        time.sleep(0.05)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.press(button)
+        self.release(button)
+
+    def drag(self, points):
+        self.move(*points[0])
+        self.press()
+        for point in points[1:]:
+            self.move(*point)
+        self.release()
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+        time.sleep(0.1)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+        time.sleep(0.1)
+
+    # Looking
+
+    def screenshot(self, path=None):
+        """The whole screen as (width, height, rows of (r, g, b) bytes); saved as PNG too when a path is given."""
+        if path:
+            self.run("import", "-window", "root", path)
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, check=True,
+                              capture_output=True, timeout=30).stdout
+        return Ppm(data)
+
+
+class Ppm:
+    def __init__(self, data):
+        fields, rest = [], data
+        while len(fields) < 4:
+            rest = rest.lstrip()
+            token, rest = re.match(rb"(\S+)(.*)", rest, re.S).groups()
+            fields.append(token)
+        assert fields[0] == b"P6" and fields[3] == b"255"
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = rest[1:]
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])

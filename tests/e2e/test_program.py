@@ -33,7 +33,8 @@ class ProgramSession(unittest.TestCase):
         os.makedirs(SHOTS, exist_ok=True)
         cls.files = tempfile.mkdtemp(prefix="rupopamu-e2e-")
         cls.x = X11Session()
-        env = dict(cls.x.env, LC_ALL="C.UTF-8")
+        # Qt's file dialog keeps its recent folders under the configuration folder: keep them out of the home.
+        env = dict(cls.x.env, LC_ALL="C.UTF-8", XDG_CONFIG_HOME=os.path.join(cls.files, "config"))
         cls.program = subprocess.Popen([BINARY], env=env)
         cls.window = cls.x.find_window("^るぽぱむ$")
         cls.x.activate(cls.window)
@@ -48,8 +49,11 @@ class ProgramSession(unittest.TestCase):
         cls.x.close()
 
     def shot(self, name):
+        """Saves the screen, and the main window alone beside it, for a person to look at."""
         type(self).shot_number += 1
-        return self.x.screenshot(os.path.join(SHOTS, f"{self.shot_number:02d}-{name}.png"))
+        base = os.path.join(SHOTS, f"{self.shot_number:02d}-{name}")
+        self.x.screenshot(base + "-window.png", self.x.outer_geometry(self.window))
+        return self.x.screenshot(base + ".png")
 
     def client(self):
         return self.x.client_geometry(self.window)
@@ -136,7 +140,7 @@ class ProgramSession(unittest.TestCase):
     def test_3_save_writes_the_picture(self):
         path = os.path.join(self.files, "drawing.bmp")
         self.press_button("save")
-        dialog = self.x.find_window("^(?!るぽぱむ).+$")
+        dialog = self.x.find_dialog(self.window)
         self.x.activate(dialog)
         self.shot("save-dialog")
         self.x.type(path)
@@ -174,7 +178,7 @@ class ProgramSession(unittest.TestCase):
         write_bmp24(path, 60, 40, lambda x, y: GREEN if x < 30 else BLUE)
         self.x.activate(self.window)
         self.x.key("ctrl+o")
-        dialog = self.x.find_window("^(?!るぽぱむ).+$")
+        dialog = self.x.find_dialog(self.window)
         self.x.activate(dialog)
         self.x.type(path)
         self.x.key("Return")
@@ -190,7 +194,7 @@ class ProgramSession(unittest.TestCase):
         missing = os.path.join(self.files, "missing.bmp")
         self.x.activate(self.window)
         self.x.key("ctrl+o")
-        dialog = self.x.find_window("^(?!るぽぱむ).+$")
+        dialog = self.x.find_dialog(self.window)
         self.x.activate(dialog)
         self.x.type(missing)
         self.x.key("Return")

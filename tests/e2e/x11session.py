@@ -65,6 +65,19 @@ class X11Session:
             return out[-1] if out else None
         return self.wait_for(search, f"a window named {name_regex!r}", timeout)
 
+    def find_dialog(self, owner_id, timeout=20.0):
+        """A visible window that the window manager keeps above the owner: a dialog or a message box."""
+        owner = int(owner_id)
+
+        def search():
+            for window in self.run("xdotool", "search", "--onlyvisible", "--name", ".", check=False).split():
+                transient = self.run("xprop", "-id", window, "WM_TRANSIENT_FOR", check=False)
+                match = re.search(r"window id # (0x[0-9a-f]+)", transient)
+                if match and int(match.group(1), 16) == owner:
+                    return window
+            return None
+        return self.wait_for(search, "a dialog of the window", timeout)
+
     def window_gone(self, window_id):
         return subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True).returncode != 0
 
@@ -128,10 +141,12 @@ class X11Session:
 
     # Looking
 
-    def screenshot(self, path=None):
-        """The whole screen as (width, height, rows of (r, g, b) bytes); saved as PNG too when a path is given."""
+    def screenshot(self, path=None, area=None):
+        """The whole screen as (width, height, rows of (r, g, b) bytes). When a path is given it is saved there
+        as PNG too, cut to the area (left, top, width, height) if one is given."""
         if path:
-            self.run("import", "-window", "root", path)
+            crop = ["-crop", "{2}x{3}+{0}+{1}".format(*area)] if area else []
+            self.run("import", "-window", "root", *crop, path)
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, check=True,
                               capture_output=True, timeout=30).stdout
         return Ppm(data)

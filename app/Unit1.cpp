@@ -49,7 +49,7 @@ int CentredStart(int screenExtent, int windowExtent) {
 }
 
 TMainForm::TMainForm() : TForm(MainFormDesign()) {
-    setWindowTitle(QStringLiteral("るぽぱむ"));
+    setWindowTitle(QString::fromUtf8(kProgramCaption));
     // Before the window is created: the menu bar's height counts in its client size.
     CreateComponents();
     OnCreate = [this] { FormCreate(); };

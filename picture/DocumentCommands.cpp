@@ -7,7 +7,7 @@
 #include <algorithm>
 
 std::string DocumentCaption(const std::string& fileName) {
-    return "るぽぱむ - " + fileName;
+    return std::string(kProgramCaption) + " - " + fileName;
 }
 
 void OpenPicture(DocumentWindow& window, std::string& currentFileName, const std::string& fileName) {

@@ -22,6 +22,8 @@ protected:
     ~DocumentWindow() = default;
 };
 
+// The window's caption while the picture has no file.
+inline constexpr const char* kProgramCaption = "るぽぱむ";
 // The window's caption while the picture has the given file.
 std::string DocumentCaption(const std::string& fileName);
 

@@ -29,7 +29,11 @@ void BM_StartupProgram(benchmark::State& state) {
 void BM_StartupMinimalQtWindow(benchmark::State& state) {
     StartAndWait(state, MINIMAL_WINDOW);
 }
+void BM_StartupMinimalQtWindowWithMenuText(benchmark::State& state) {
+    StartAndWait(state, MINIMAL_WINDOW_WITH_MENU);
+}
 } // namespace
 
 BENCHMARK(BM_StartupProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupMinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupMinimalQtWindowWithMenuText)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -87,6 +87,20 @@ class ProgramSession(unittest.TestCase):
         ox, oy = self.origin
         return screen.at(ox + px, oy + py)
 
+    def answer_dialog(self, path, shot=None):
+        """Types the path into the file dialog that has just been asked for, and accepts it with Return."""
+        dialog = self.x.find_dialog(self.window)
+        self.x.activate(dialog)
+        if shot:
+            self.shot(shot)
+        self.x.type(path)
+        self.x.key("Return")
+
+    def open_with_ctrl_o(self, path):
+        self.x.activate(self.window)
+        self.x.key("ctrl+o")
+        self.answer_dialog(path)
+
     def wait_for_title(self, suffix):
         return self.x.wait_for(lambda: self.x.title(self.window).endswith(suffix), f"caption ending in {suffix}")
 
@@ -140,11 +154,7 @@ class ProgramSession(unittest.TestCase):
     def test_3_save_writes_the_picture(self):
         path = os.path.join(self.files, "drawing.bmp")
         self.press_button("save")
-        dialog = self.x.find_dialog(self.window)
-        self.x.activate(dialog)
-        self.shot("save-dialog")
-        self.x.type(path)
-        self.x.key("Return")
+        self.answer_dialog(path, shot="save-dialog")
         self.wait_for_title(" - " + path)
         self.assertEqual(self.x.title(self.window), "るぽぱむ - " + path)
         saved = Bmp32(path)
@@ -176,12 +186,7 @@ class ProgramSession(unittest.TestCase):
     def test_5_open_puts_the_picture_top_left(self):
         path = os.path.join(self.files, "prepared.bmp")
         write_bmp24(path, 60, 40, lambda x, y: GREEN if x < 30 else BLUE)
-        self.x.activate(self.window)
-        self.x.key("ctrl+o")
-        dialog = self.x.find_dialog(self.window)
-        self.x.activate(dialog)
-        self.x.type(path)
-        self.x.key("Return")
+        self.open_with_ctrl_o(path)
         self.wait_for_title(" - " + path)
         screen = self.shot("opened")
         self.assertEqual(self.pixel(screen, 0, 0), GREEN)
@@ -192,12 +197,7 @@ class ProgramSession(unittest.TestCase):
 
     def test_6_open_error_is_reported_and_the_program_goes_on(self):
         missing = os.path.join(self.files, "missing.bmp")
-        self.x.activate(self.window)
-        self.x.key("ctrl+o")
-        dialog = self.x.find_dialog(self.window)
-        self.x.activate(dialog)
-        self.x.type(missing)
-        self.x.key("Return")
+        self.open_with_ctrl_o(missing)
         box = self.x.find_window("^rupopamu$")
         self.shot("open-error")
         self.x.activate(box)

@@ -14,13 +14,10 @@ TActionManager::TActionManager(QWidget* owner) : QObject(owner), owner_(owner) {
 namespace {
 TAction* MakeAction(TActionKind kind, QWidget* owner, TActionHandler handler) {
     switch (kind) {
-    case TActionKind::FileOpen: {
-        auto* action = new TFileOpen(owner);
-        action->OnAccept = std::move(handler);
-        return action;
-    }
+    case TActionKind::FileOpen:
     case TActionKind::FileSaveAs: {
-        auto* action = new TFileSaveAs(owner);
+        TFileCommand* action = kind == TActionKind::FileOpen ? static_cast<TFileCommand*>(new TFileOpen(owner))
+                                                             : new TFileSaveAs(owner);
         action->OnAccept = std::move(handler);
         return action;
     }

@@ -2,16 +2,11 @@
 
 #include <QWidget>
 
-TFileOpen::TFileOpen(QWidget* owner) : TAction(owner), Dialog(std::make_unique<TOpenDialog>(owner)) {}
-
-void TFileOpen::Execute() {
-    if (Dialog->Execute() && OnAccept)
+void TFileCommand::Execute() {
+    if (CommandDialog().Execute() && OnAccept)
         OnAccept(this);
 }
 
-TFileSaveAs::TFileSaveAs(QWidget* owner) : TAction(owner), Dialog(std::make_unique<TSaveDialog>(owner)) {}
+TFileOpen::TFileOpen(QWidget* owner) : TFileCommand(owner), Dialog(std::make_unique<TOpenDialog>(owner)) {}
 
-void TFileSaveAs::Execute() {
-    if (Dialog->Execute() && OnAccept)
-        OnAccept(this);
-}
+TFileSaveAs::TFileSaveAs(QWidget* owner) : TFileCommand(owner), Dialog(std::make_unique<TSaveDialog>(owner)) {}

@@ -8,24 +8,35 @@
 
 class QWidget;
 
-// The standard file commands: executed, each shows its dialog modally over the owner and, only when the user
+// A standard file command: executed, it shows its dialog modally over the owner and, only when the user
 // accepts it, calls OnAccept with the command as Sender; a cancel does nothing more.
-class TFileOpen : public TAction {
+class TFileCommand : public TAction {
+public:
+    std::function<void(TAction* Sender)> OnAccept;
+
+    void Execute() override;
+
+protected:
+    using TAction::TAction;
+    virtual TFileDialog& CommandDialog() = 0;
+};
+
+class TFileOpen : public TFileCommand {
 public:
     explicit TFileOpen(QWidget* owner);
 
     const std::unique_ptr<TOpenDialog> Dialog;
-    std::function<void(TAction* Sender)> OnAccept;
 
-    void Execute() override;
+protected:
+    TFileDialog& CommandDialog() override { return *Dialog; }
 };
 
-class TFileSaveAs : public TAction {
+class TFileSaveAs : public TFileCommand {
 public:
     explicit TFileSaveAs(QWidget* owner);
 
     const std::unique_ptr<TSaveDialog> Dialog;
-    std::function<void(TAction* Sender)> OnAccept;
 
-    void Execute() override;
+protected:
+    TFileDialog& CommandDialog() override { return *Dialog; }
 };

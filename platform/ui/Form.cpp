@@ -92,9 +92,13 @@ void TForm::ApplyClientSize() {
 }
 
 // The platform window knows the frame as soon as the window manager has told it; the widget learns it later.
+// While the window manager is still putting its frame around the window, X11 can report extents that are
+// negative; no frame is that, so they count as no frame yet.
 QMargins TForm::FrameExtents() const {
     const QWindow* window = windowHandle();
-    return window ? window->frameMargins() : QMargins();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const bool settled = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return settled ? frame : QMargins();
 }
 
 int TForm::Left() const {
@@ -157,9 +161,10 @@ void TForm::showEvent(QShowEvent* event) {
     if (shown_ || event->spontaneous())
         return;
     shown_ = true;
+    // Taken before the handler places the window: the frame can arrive while it runs.
+    placedWithoutFrame_ = FrameExtents().isNull();
     RunHandler(OnShow);
     EnforceLimits();
-    placedWithoutFrame_ = FrameExtents().isNull();
     windowHandle()->installEventFilter(this);
 }
 
@@ -175,10 +180,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm::FrameMayHaveChanged() {
-    if (FrameExtents() == limitFrame_)
-        return;
-    ApplyLimits();
-    if (placedWithoutFrame_) {
+    const QMargins frame = FrameExtents();
+    if (frame != limitFrame_)
+        ApplyLimits();
+    if (placedWithoutFrame_ && !frame.isNull()) {
         placedWithoutFrame_ = false;
         RunHandler(OnShow);
     }

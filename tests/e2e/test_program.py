@@ -68,8 +68,16 @@ class ProgramSession(unittest.TestCase):
                 return x, row
         self.fail("no white picture area found")
 
+    @property
+    def origin(self):
+        """The picture's top-left pixel on the screen, found once while the picture is still all white: the window
+        stays where it is for the whole session."""
+        if not hasattr(type(self), "_origin"):
+            type(self)._origin = self.surface_origin()
+        return self._origin
+
     def toolbar_button(self, name):
-        x, surface_top = self.surface_origin()
+        x, surface_top = self.origin
         return x + BUTTON_LEFT[name] + 11, surface_top - TOOLBAR_HEIGHT + 14
 
     def press_button(self, name):
@@ -117,12 +125,13 @@ class ProgramSession(unittest.TestCase):
         except AssertionError:
             pass
         left, top, width, height = self.x.outer_geometry(self.window)
+        self.assertEqual(self.client()[2], 884, "the window keeps its designed width")
         self.assertLessEqual(width, 900)
         self.assertLessEqual(height, 900)
         self.assertGreater(self.x.frame_extents(self.window)[2], 0, "the window manager draws a frame")
         self.assertEqual(left, (self.x.width - width) // 2)
         self.assertEqual(top, (self.x.height - height) // 2)
-        type(self).origin = self.surface_origin()
+        self.assertIsNotNone(self.origin)
 
     def test_2_drawing_with_the_toolbar(self):
         self.draw([(40, 40), (120, 40), (120, 90)])

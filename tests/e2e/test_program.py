@@ -95,6 +95,16 @@ class ProgramSession(unittest.TestCase):
         ox, oy = self.origin
         return screen.at(ox + px, oy + py)
 
+    def screen_showing(self, px, py, colour, timeout=5.0):
+        """The screen once the picture shows the colour at (px, py): the program repaints a moment after the
+        input. When it never does, the last screen, so that the checks after it tell what is there."""
+        end = time.monotonic() + timeout
+        while True:
+            screen = self.x.screenshot()
+            if self.pixel(screen, px, py) == colour or time.monotonic() > end:
+                return screen
+            time.sleep(0.05)
+
     def answer_dialog(self, path, shot=None):
         """Types the path into the file dialog that has just been asked for, and accepts it with Return."""
         dialog = self.x.find_dialog(self.window)
@@ -145,6 +155,7 @@ class ProgramSession(unittest.TestCase):
         self.press_button("width1")
         self.press_button("empty")
         self.draw([(40, 400), (100, 400)])
+        self.screen_showing(70, 400, BLUE)
         screen = self.shot("drawn")
         self.assertEqual(self.pixel(screen, 40, 40), BLACK)
         self.assertEqual(self.pixel(screen, 80, 40), BLACK)
@@ -186,17 +197,20 @@ class ProgramSession(unittest.TestCase):
 
     def test_4_clear_wipes(self):
         self.press_button("clear")
+        self.screen_showing(40, 40, WHITE)
         screen = self.shot("cleared")
         for px, py in ((40, 40), (140, 200), (500, 200), (70, 400)):
             self.assertEqual(self.pixel(screen, px, py), WHITE)
         self.draw([(10, 10), (30, 10)])
-        self.assertEqual(self.pixel(self.x.screenshot(), 20, 10), BLACK, "Clear puts the pen back to black")
+        self.assertEqual(self.pixel(self.screen_showing(20, 10, BLACK), 20, 10), BLACK,
+                         "Clear puts the pen back to black")
 
     def test_5_open_puts_the_picture_top_left(self):
         path = os.path.join(self.files, "prepared.bmp")
         write_bmp24(path, 60, 40, lambda x, y: GREEN if x < 30 else BLUE)
         self.open_with_ctrl_o(path)
         self.wait_for_title(" - " + path)
+        self.screen_showing(0, 0, GREEN)
         screen = self.shot("opened")
         self.assertEqual(self.pixel(screen, 0, 0), GREEN)
         self.assertEqual(self.pixel(screen, 10, 10), GREEN, "the open replaced the black line")
@@ -217,7 +231,7 @@ class ProgramSession(unittest.TestCase):
         self.assertIsNone(self.program.poll())
         self.assertTrue(self.x.title(self.window).endswith("prepared.bmp"), "a failed open keeps the caption")
         self.draw([(200, 20), (260, 20)])
-        self.assertEqual(self.pixel(self.x.screenshot(), 230, 20), BLACK)
+        self.assertEqual(self.pixel(self.screen_showing(230, 20, BLACK), 230, 20), BLACK)
 
     def test_7_closing_ends_the_program_with_code_0(self):
         self.x.activate(self.window)

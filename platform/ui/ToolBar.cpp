@@ -22,6 +22,9 @@ void TToolBar::AddButtons(std::span<const TToolButtonDescription> buttons, const
                     ToolTipText(QString::fromUtf8(description.Hint), action ? action->ShortCut() : 0));
                 button->setToolTipDuration(HintHidePause);
             }
+            // An icon has no text to read out: screen readers say the hint, without the shortcut.
+            button->setAccessibleName(description.Hint ? ToolTipText(QString::fromUtf8(description.Hint), 0)
+                                                       : QString::fromUtf8(description.AccessibleName));
             button->setGeometry(description.Left, 0, ButtonWidth, ButtonHeight);
             placed = button;
         }

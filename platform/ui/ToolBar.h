@@ -18,6 +18,7 @@ struct TToolButtonDescription {
     const char* Action = nullptr;
     const char* Hint = nullptr; // the button's own tooltip text, used instead of the command's hint
     int ImageIndex = -1;        // for a button without a command; one with a command shows the command's icon
+    const char* AccessibleName = nullptr; // what screen readers call a button without a hint
 };
 
 // The toolbar strip at the top of the client area; its buttons stand at fixed positions in it, at its top.

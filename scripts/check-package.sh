@@ -57,6 +57,8 @@ done
 grep -qx 'Exec=rupopamu' "$desktop" || fail "the desktop entry does not run rupopamu"
 grep -qx 'Icon=rupopamu' "$desktop" || fail "the desktop entry does not use the rupopamu icon"
 grep -qx 'Name\[ja\]=るぽぱむ' "$desktop" || fail "the desktop entry has no Japanese name"
+# Launchers tie the X11 window to the entry by its WM_CLASS.
+grep -qx 'StartupWMClass=rupopamu' "$desktop" || fail "the desktop entry does not name the window class rupopamu"
 grep -q '<launchable type="desktop-id">io.github.rupopamu.desktop</launchable>' "$metainfo" ||
   fail "the metainfo does not launch the installed desktop entry"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
@@ -73,6 +75,11 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-vlgo
   qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$names" || fail "Depends does not list $package"
 done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qxF qt6-wayland <<<"$(package_names "$recommends")" ||
+  fail "Recommends does not list qt6-wayland"
 
 # Any error or warning fails; information notes are shown only. Exit status 2 means a finding at a
 # --fail-on level, any other non-zero status means lintian itself failed, so both the status and the lines count.

@@ -12,5 +12,5 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   clang
   python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
-  appstream desktop-file-utils dpkg-dev file
+  appstream desktop-file-utils dpkg-dev file lintian
 )

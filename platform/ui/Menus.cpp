@@ -7,7 +7,6 @@
 #include <QMenuBar>
 
 namespace {
-
 void AddItems(QMenu& menu, std::span<const TMenuItemDescription> items, const TActionManager& actions) {
     for (const TMenuItemDescription& item : items) {
         QAction* added = item.Action ? new TMenuItem(actions.Find(item.Action), &menu) : new QAction(&menu);

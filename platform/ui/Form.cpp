@@ -183,7 +183,7 @@ void TForm::ApplyLimits() {
     setMinimumSize(std::max(0, minimum.width() - frameWidth), std::max(0, minimum.height() - frameHeight));
     // Qt 6.4 on Wayland hands the maximum to the compositor as that of the whole window, frame included:
     // there the compositor keeps the outer size within it.
-    const QSize maximumFrame = OnWayland() ? QSize() : QSize(frameWidth, frameHeight);
+    const QSize maximumFrame = OnWayland() ? QSize(0, 0) : QSize(frameWidth, frameHeight);
     setMaximumSize(std::max(0, maximum.width() - maximumFrame.width()),
                    std::max(0, maximum.height() - maximumFrame.height()));
     resize(outer.width() - frameWidth, outer.height() - frameHeight);

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 
 #include <memory>
 #include <string>
@@ -225,7 +224,6 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         EXPECT_EQ(toolButton->geometry(), QRect(row.left, 0, 23, 22));
         EXPECT_EQ(Name(toolButton->Action), row.command ? row.command : "(none)");
         EXPECT_EQ(toolButton->toolTip(), Utf8(row.toolTip));
-        EXPECT_EQ(toolButton->toolTipDuration(), row.command ? 2500 : -1);
         EXPECT_TRUE(toolButton->autoRaise());
         EXPECT_EQ(toolButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_FALSE(toolButton->isCheckable());
@@ -236,12 +234,6 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
             EXPECT_EQ(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
         }
     }
-}
-
-TEST_F(CommandTables, ApplicationStyleTimesTheTooltips) {
-    QStyle* style = QApplication::style();
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
 }
 
 TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ToolTips.h"
+
 #include <QWidget>
 
 #include <span>
@@ -31,4 +33,8 @@ public:
     int ButtonHeight = 22;
 
     void AddButtons(std::span<const TToolButtonDescription> buttons, const TActionManager& actions);
+
+private:
+    // The buttons with a hint show it as their tip.
+    TToolTips toolTips_;
 };

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 
 #include <memory>
 #include <string>
@@ -240,7 +239,6 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
             EXPECT_EQ(accessibleName, Utf8("からのボタン"));
         else
             EXPECT_EQ(accessibleName, Utf8(row.toolTip).remove(QStringLiteral(" (Ctrl+O)")));
-        EXPECT_EQ(toolButton->toolTipDuration(), row.command ? 2500 : -1);
         EXPECT_TRUE(toolButton->autoRaise());
         EXPECT_EQ(toolButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_FALSE(toolButton->isCheckable());
@@ -251,12 +249,6 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
             EXPECT_EQ(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
         }
     }
-}
-
-TEST_F(CommandTables, ApplicationStyleTimesTheTooltips) {
-    QStyle* style = QApplication::style();
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
 }
 
 TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {

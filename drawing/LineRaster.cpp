@@ -223,3 +223,9 @@ void DrawLine(TBitmap& bitmap, TPoint from, TPoint to, std::int32_t width, std::
     else
         DrawWideLine(bitmap, from, to, width, pixel);
 }
+
+std::int32_t LineReach(std::int32_t width) {
+    // A wide line's pixel centres lie strictly within half its width of the segment moved at most half a
+    // pixel up or left; a thin line keeps to its box.
+    return width / 2;
+}

@@ -215,7 +215,7 @@ BENCHMARK(BM_StrokeMinimalQtWindow)
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const auto application = StartProgram(argc, argv);
+    const auto application = StartProgram();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -93,11 +93,21 @@ TCanvas& TImage::Canvas() {
         surface_->Assign(surfaceWidth, surfaceHeight,
                          std::vector<std::uint32_t>(static_cast<std::size_t>(surfaceWidth) * surfaceHeight,
                                                     PixelFromColor(clWhite)));
-        surface_->Canvas().OnChange = [this](const TRect& changed) {
-            update(QRect(changed.Left, changed.Top, changed.Right - changed.Left, changed.Bottom - changed.Top));
-        };
+        surface_->Canvas().OnChange = [this](const TRect& changed) { ShowChanged(changed); };
     }
     return surface_->Canvas();
+}
+
+// Only what changed is painted again: the device pixels of the rectangle, as the logical pixels that cover
+// them. Qt merges the requests until its next paint.
+void TImage::ShowChanged(const TRect& changed) {
+    if (changed.Left >= changed.Right || changed.Top >= changed.Bottom)
+        return;
+    const qreal ratio = devicePixelRatio();
+    const auto down = [ratio](std::int32_t device) { return static_cast<int>(std::floor(device / ratio)); };
+    const auto up = [ratio](std::int32_t device) { return static_cast<int>(std::ceil(device / ratio)); };
+    update(QRect(QPoint(down(changed.Left), down(changed.Top)),
+                 QPoint(up(changed.Right) - 1, up(changed.Bottom) - 1)));
 }
 
 void TImage::paintEvent(QPaintEvent* event) {

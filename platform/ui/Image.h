@@ -10,6 +10,7 @@
 
 class TBitmap;
 class TCanvas;
+struct TRect;
 
 // The picture area: shows the surface one surface pixel per device pixel at its top-left corner, the button
 // face colour beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates
@@ -46,6 +47,7 @@ protected:
 
 private:
     void Press(QMouseEvent* event, bool doubleClick);
+    void ShowChanged(const TRect& changed);
     bool Inside(const QPointF& position) const;
     // Whether an event at this position reaches the handlers: anywhere while the area holds the capture,
     // otherwise only over the area.

@@ -19,7 +19,6 @@ TFormDesign MainFormDesign() {
     design.ToolBarHeight = 29;
     design.Constraints = {500, 400, 900, 900};
     design.PixelsPerInch = 96;
-    design.FontName = "Tahoma";
     design.FontHeight = -11;
     design.TextHeight = 13;
     return design;
@@ -31,8 +30,8 @@ public:
     explicit MainFormDocument(TMainForm& form) : form_(form) {}
 
     TCanvas& SurfaceCanvas() override { return form_.Image->Canvas(); }
-    std::int32_t PictureAreaWidth() const override { return form_.Image->width(); }
-    std::int32_t PictureAreaHeight() const override { return form_.Image->height(); }
+    std::int32_t PictureAreaWidth() const override { return form_.Image->Width(); }
+    std::int32_t PictureAreaHeight() const override { return form_.Image->Height(); }
     void SetCaption(const std::string& caption) override {
         form_.setWindowTitle(QString::fromStdString(caption));
     }
@@ -50,6 +49,8 @@ int CentredStart(int screenExtent, int windowExtent) {
 
 TMainForm::TMainForm() : TForm(MainFormDesign()) {
     setWindowTitle(QString::fromUtf8(kProgramCaption));
+    // What screen readers call the picture.
+    Image->setAccessibleName(QStringLiteral("えをかくところ"));
     // Before the window is created: the menu bar's height counts in its client size.
     CreateComponents();
     OnCreate = [this] { FormCreate(); };

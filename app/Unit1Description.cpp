@@ -82,7 +82,7 @@ const TToolButtonDescription toolButtons[] = {
     {"ToolButton2", 23, kButton, 0, "FileSave", "ファイルに上書き保存"},
     {"ToolButton17", 46, kSeparator, 27},
     {"ToolButton3", 73, kButton, 0, "Clear", "ぜんぶ けす"},
-    {"ToolButton20", 96, kButton, 0, nullptr, nullptr, 19},
+    {"ToolButton20", 96, kButton, 0, nullptr, nullptr, 19, "からのボタン"},
     {"ToolButton19", 119, kButton, 0, "Ellipse", "つぎにひだりうえとみぎした2てんクリック"},
     {"ToolButton16", 142, kSeparator, 25},
     {"ToolButton4", 167, kButton, 0, "Line1", "ふとさ１"},

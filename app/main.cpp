@@ -1,7 +1,8 @@
 #include "app/Program.h"
 
-int main(int argc, char** argv) {
-    const auto application = StartProgram(argc, argv);
+// Command-line arguments are not read.
+int main() {
+    const auto application = StartProgram();
     application->Run();
     return 0;
 }

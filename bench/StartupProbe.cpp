@@ -2,8 +2,8 @@
 #include "QuitWhenShown.h"
 #include "app/Program.h"
 
-int main(int argc, char** argv) {
-    const auto application = StartProgram(argc, argv);
+int main() {
+    const auto application = StartProgram();
     QuitWhenShown();
     application->Run();
     return 0;

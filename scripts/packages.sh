@@ -3,7 +3,7 @@
 # To build and run the program.
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-vlgothic
 )
 
@@ -13,5 +13,5 @@ TEST_PACKAGES=(
   clang
   python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
   weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon
-  appstream desktop-file-utils dpkg-dev file
+  appstream desktop-file-utils dpkg-dev file lintian
 )

@@ -4,13 +4,11 @@
 #include "platform/ui/ApplicationTitle.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/HintStyle.h"
 #include "platform/ui/MouseCapture.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
-#include <QToolTip>
 
 TApplication* Application = nullptr;
 
@@ -37,7 +35,6 @@ TApplication::ErrorBox TApplication::ShowErrorBox = ShowModalErrorBox;
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
     Application = this;
-    setStyle(new THintStyle);
     // Every window without an icon of its own, the main window among them, shows the program's.
     setWindowIcon(MainIcon());
 }
@@ -66,9 +63,6 @@ void TApplication::HandleException(const std::exception_ptr& error) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    // A key ends the tooltip, as a mouse button and the wheel do.
-    if (event->type() == QEvent::KeyPress && QToolTip::isVisible())
-        QToolTip::hideText();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

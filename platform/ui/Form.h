@@ -13,6 +13,10 @@ class TToolBar;
 
 // A main window: the menu bar, and below it the client area with the toolbar strip at the top and the
 // picture area filling the rest. Its outer size (frame included) is limited from the first placement on.
+//
+// Sizes and positions here are device pixels, the pixels of the screen, as the design is. Qt lays widgets out
+// in logical pixels, which differ only where the platform applies a device pixel ratio that nothing switches
+// off (a Wayland output scale, a whole number); the form converts where it meets Qt, rounding halves up.
 class TForm : public QMainWindow {
 public:
     explicit TForm(const TFormDesign& design);
@@ -24,8 +28,7 @@ public:
     QMenu* PopupMenu = nullptr;
 
     std::function<void()> OnCreate;
-    // Runs before the window is first shown, to place it by its outer size; where the window manager tells
-    // the frame only once the window is on the screen, it runs once more then.
+    // Runs once, before the window is first seen, with its frame known where the window manager tells it.
     std::function<void()> OnShow;
 
     // The outer geometry, frame included as far as the window manager has told it.
@@ -33,7 +36,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    // Moving the window (to another position) brings the size limits into force.
+    // Moving the window (to another position) brings the size limits into force. Where the compositor places
+    // windows (Wayland) the window stays where it is put.
     void SetLeft(int left);
     void SetTop(int top);
 
@@ -51,8 +55,9 @@ private:
     void MoveTo(const QPoint& position);
     void EnforceLimits();
     void ApplyLimits();
-    void FrameMayHaveChanged();
     QMargins FrameExtents() const;
+    int ToLogical(int devicePixels) const;
+    int ToDevice(int logicalPixels) const;
     void PopupContextMenu(const QPoint& globalPosition);
 
     TFormDesign design_;
@@ -60,8 +65,8 @@ private:
     ClientArea* client_;
     bool shown_ = false;
     bool limitsInForce_ = false;
+    // The frame the window manager said it would put around the window, asked before the window was mapped.
+    QMargins askedFrame_;
     // The frame the limits were translated with.
     QMargins limitFrame_;
-    // Placed before the window manager told the frame: the placement is made again once it has.
-    bool placedWithoutFrame_ = false;
 };

@@ -12,6 +12,17 @@ int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch) {
     return MulDiv(design.FontHeight, pixelsPerInch, design.PixelsPerInch);
 }
 
+int TahomaTextHeight(int characterHeight) {
+    // 2048 units per em; the Windows ascent is 2049 units and the descent 423.
+    constexpr std::int64_t kUnitsPerEm = 2048;
+    constexpr std::int64_t kAscent = 2049;
+    constexpr std::int64_t kDescent = 423;
+    const auto rounded = [](std::int64_t units, int pixels) {
+        return static_cast<int>((2 * units * pixels + kUnitsPerEm) / (2 * kUnitsPerEm));
+    };
+    return rounded(kAscent, characterHeight) + rounded(kDescent, characterHeight);
+}
+
 TFormDesign ScaledForTextHeight(const TFormDesign& design, int textHeight) {
     const auto scale = [&](int size) { return MulDiv(size, textHeight, design.TextHeight); };
     TFormDesign scaled = design;

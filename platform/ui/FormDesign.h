@@ -10,14 +10,14 @@ struct TSizeConstraints {
     int MaxHeight = 0;
 };
 
-// The sizes a window was designed with, and the density and font they were designed at.
+// The sizes a window was designed with, in device pixels, and the density and font height they were designed
+// at. The font is Tahoma.
 struct TFormDesign {
     int ClientWidth = 0;
     int ClientHeight = 0;
     int ToolBarHeight = 0;
     TSizeConstraints Constraints;
     int PixelsPerInch = 96;
-    const char* FontName = "";
     int FontHeight = 0; // negative: the character height in pixels
     int TextHeight = 0;
 };
@@ -27,6 +27,11 @@ int MulDiv(int a, int b, int c);
 
 // The font height of a design shown at another density.
 int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch);
+
+// The height of a line of Tahoma text (ascent plus descent, each rounded to whole pixels) for a font whose
+// characters are the given number of pixels high. Worked out from the font's published metrics, so the window
+// has the same size whether Tahoma is installed or not.
+int TahomaTextHeight(int characterHeight);
 
 // The design with every size multiplied by textHeight / the designed text height.
 TFormDesign ScaledForTextHeight(const TFormDesign& design, int textHeight);

@@ -5,6 +5,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MouseCapture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,6 +14,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,13 +52,21 @@ TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
     return shift;
 }
 
-// Mouse coordinates travel as signed 16-bit values.
-std::int32_t Coordinate(int value) {
-    return static_cast<std::int16_t>(value);
+// Mouse coordinates travel as signed 16-bit values: those of the device pixel under the pointer.
+std::int32_t Coordinate(qreal logical, qreal ratio) {
+    return static_cast<std::int16_t>(static_cast<int>(std::floor(logical * ratio)));
+}
+
+QAccessibleInterface* PictureAreaAccessible(const QString&, QObject* object) {
+    if (auto* image = dynamic_cast<TImage*>(object))
+        return new QAccessibleWidget(image, QAccessible::Graphic);
+    return nullptr;
 }
 } // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(PictureAreaAccessible), true);
+    (void)accessible;
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Right-button events come to the area itself; it asks for the context menu on the release.
@@ -64,13 +75,21 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 
 TImage::~TImage() = default;
 
+int TImage::Width() const {
+    return static_cast<int>(std::lround(width() * devicePixelRatio()));
+}
+
+int TImage::Height() const {
+    return static_cast<int>(std::lround(height() * devicePixelRatio()));
+}
+
 TCanvas& TImage::Canvas() {
     if (!surface_) {
         surface_ = std::make_unique<TBitmap>();
         // An area with no pixels in one direction gives a surface with none at all.
-        const bool empty = width() <= 0 || height() <= 0;
-        const std::int32_t surfaceWidth = empty ? 0 : width();
-        const std::int32_t surfaceHeight = empty ? 0 : height();
+        const bool empty = Width() <= 0 || Height() <= 0;
+        const std::int32_t surfaceWidth = empty ? 0 : Width();
+        const std::int32_t surfaceHeight = empty ? 0 : Height();
         surface_->Assign(surfaceWidth, surfaceHeight,
                          std::vector<std::uint32_t>(static_cast<std::size_t>(surfaceWidth) * surfaceHeight,
                                                     PixelFromColor(clWhite)));
@@ -81,21 +100,33 @@ TCanvas& TImage::Canvas() {
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect surfaceRect = surface_ ? QRect(0, 0, surface_->Width(), surface_->Height()) : QRect();
+    const QColor buttonFace = palette().color(QPalette::Button);
+    if (!surface_ || surface_->Width() == 0) {
+        painter.fillRect(event->rect(), buttonFace);
+        return;
+    }
+    // The surface's pixels are opaque 0xAARRGGBB, which Qt shows as they stand. As an image of the device
+    // pixel ratio it covers one device pixel per pixel; at a ratio of 1 that is a plain copy.
+    QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(), surface_->Height(),
+                 surface_->Width() * 4, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatio();
+    image.setDevicePixelRatio(ratio);
+    const QRect surfaceRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
     const QRect shown = event->rect() & surfaceRect;
     if (!shown.isEmpty()) {
-        // The surface's pixels are opaque 0xAARRGGBB, which Qt shows as they stand.
-        const QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(), surface_->Height(),
-                           surface_->Width() * 4, QImage::Format_RGB32);
-        painter.drawImage(shown.topLeft(), image, shown);
+        const QRectF source(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
+        painter.drawImage(QRectF(shown), image, source & QRectF(image.rect()));
     }
-    const QColor buttonFace = palette().color(QPalette::Button);
     for (const QRect& beyond : QRegion(event->rect()).subtracted(shown))
         painter.fillRect(beyond, buttonFace);
 }
 
-bool TImage::Delivered(const QPoint& position) const {
-    return GetCapture() == this || rect().contains(position);
+bool TImage::Inside(const QPointF& position) const {
+    return QRectF(rect()).contains(position);
+}
+
+bool TImage::Delivered(const QPointF& position) const {
+    return GetCapture() == this || Inside(position);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
@@ -109,16 +140,17 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TImage::Press(QMouseEvent* event, bool doubleClick) {
     const auto button = ButtonOf(event->button());
-    const QPoint position = event->position().toPoint();
+    const QPointF position = event->position();
     if (!button || !Delivered(position))
         return;
     // Only the left button captures the mouse, until it comes up again.
     if (*button == mbLeft)
         SetCapture(this);
+    const qreal ratio = devicePixelRatio();
     RunHandler([&] {
         if (OnMouseDown)
-            OnMouseDown(*button, ShiftStateOf(*event, doubleClick), Coordinate(position.x()),
-                        Coordinate(position.y()));
+            OnMouseDown(*button, ShiftStateOf(*event, doubleClick), Coordinate(position.x(), ratio),
+                        Coordinate(position.y(), ratio));
     });
 }
 
@@ -126,27 +158,30 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
     // A release that went elsewhere (to a menu that took the mouse) still ends the capture.
     if (GetCapture() == this && !(event->buttons() & Qt::LeftButton))
         SetCapture(nullptr);
-    const QPoint position = event->position().toPoint();
+    const QPointF position = event->position();
     if (!Delivered(position))
         return;
+    const qreal ratio = devicePixelRatio();
     RunHandler([&] {
         if (OnMouseMove)
-            OnMouseMove(ShiftStateOf(*event, false), Coordinate(position.x()), Coordinate(position.y()));
+            OnMouseMove(ShiftStateOf(*event, false), Coordinate(position.x(), ratio),
+                        Coordinate(position.y(), ratio));
     });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
-    const QPoint position = event->position().toPoint();
+    const QPointF position = event->position();
     if (!button || !Delivered(position))
         return;
     if (*button == mbLeft && GetCapture() == this)
         SetCapture(nullptr);
+    const qreal ratio = devicePixelRatio();
     const bool completed = RunHandler([&] {
         if (OnMouseUp)
-            OnMouseUp(*button, ShiftStateOf(*event, false), Coordinate(position.x()),
-                      Coordinate(position.y()));
+            OnMouseUp(*button, ShiftStateOf(*event, false), Coordinate(position.x(), ratio),
+                      Coordinate(position.y(), ratio));
     });
-    if (completed && *button == mbRight && rect().contains(position) && ContextMenuRequested)
+    if (completed && *button == mbRight && Inside(position) && ContextMenuRequested)
         ContextMenuRequested(event->globalPosition().toPoint());
 }

@@ -11,12 +11,19 @@
 class TBitmap;
 class TCanvas;
 
-// The picture area: shows the surface one pixel per pixel at its top-left corner, the button face colour
-// beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates.
+// The picture area: shows the surface one surface pixel per device pixel at its top-left corner, the button
+// face colour beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates
+// of the device pixel under the pointer. Where the platform applies a device pixel ratio (a Wayland output
+// scale), the area still works in device pixels: it paints the surface as an image of that ratio and converts
+// the pointer's logical position. Screen readers see it as a graphic.
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent);
     ~TImage() override;
+
+    // The area's size in device pixels.
+    int Width() const;
+    int Height() const;
 
     // The canvas of the surface. The first read makes the surface at the area's current size, all white;
     // it keeps that size for good.
@@ -39,9 +46,10 @@ protected:
 
 private:
     void Press(QMouseEvent* event, bool doubleClick);
+    bool Inside(const QPointF& position) const;
     // Whether an event at this position reaches the handlers: anywhere while the area holds the capture,
     // otherwise only over the area.
-    bool Delivered(const QPoint& position) const;
+    bool Delivered(const QPointF& position) const;
 
     std::unique_ptr<TBitmap> surface_;
 };

@@ -7,11 +7,6 @@
 #include <QMenuBar>
 
 namespace {
-QString CaptionWithShortCut(const TAction& action) {
-    const QString shortCut = ShortCutToText(action.ShortCut());
-    return shortCut.isEmpty() ? action.text() : action.text() + QLatin1Char('\t') + shortCut;
-}
-
 void AddItems(QMenu& menu, std::span<const TMenuItemDescription> items, const TActionManager& actions) {
     for (const TMenuItemDescription& item : items) {
         QAction* added = item.Action ? new TMenuItem(actions.Find(item.Action), &menu) : new QAction(&menu);
@@ -22,9 +17,11 @@ void AddItems(QMenu& menu, std::span<const TMenuItemDescription> items, const TA
 }
 } // namespace
 
-TMenuItem::TMenuItem(TAction* action, QObject* owner)
-    : QAction(CaptionWithShortCut(*action), owner), Action(action) {
-    // The command alone holds the shortcut: the item only shows its text.
+TMenuItem::TMenuItem(TAction* action, QObject* owner) : QAction(action->text(), owner), Action(action) {
+    // The menu shows the shortcut at its right edge, and screen readers get the caption alone as the name.
+    // The command holds the shortcut for the window; the item's own copy counts only inside its open menu.
+    setShortcut(ShortCutToKeySequence(action->ShortCut()));
+    setShortcutContext(Qt::WidgetShortcut);
     connect(this, &QAction::triggered, action, &QAction::trigger);
 }
 

@@ -10,9 +10,8 @@ class QWidget;
 class TAction;
 class TActionManager;
 
-// A menu item bound to a command: it shows the command's caption, with the command's shortcut after a tab so
-// that the menu lines it up at its right edge, and choosing it executes the command. It has no icon and no
-// behaviour of its own.
+// A menu item bound to a command: it shows the command's caption, with the command's shortcut lined up at the
+// menu's right edge, and choosing it executes the command. It has no icon and no behaviour of its own.
 class TMenuItem : public QAction {
 public:
     TMenuItem(TAction* action, QObject* owner);

@@ -5,14 +5,21 @@
 
 #include <cmath>
 
+namespace {
+QScreen& Primary() {
+    return *QGuiApplication::primaryScreen();
+}
+} // namespace
+
 int TScreen::Width() {
-    return QGuiApplication::primaryScreen()->geometry().width();
+    return static_cast<int>(std::lround(Primary().geometry().width() * Primary().devicePixelRatio()));
 }
 
 int TScreen::Height() {
-    return QGuiApplication::primaryScreen()->geometry().height();
+    return static_cast<int>(std::lround(Primary().geometry().height() * Primary().devicePixelRatio()));
 }
 
 int TScreen::PixelsPerInch() {
-    return static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    // Qt's logical pixels are device pixels times the ratio; its logical density counts logical pixels.
+    return static_cast<int>(std::lround(Primary().logicalDotsPerInchY() * Primary().devicePixelRatio()));
 }

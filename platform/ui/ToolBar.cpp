@@ -2,7 +2,6 @@
 
 #include "platform/ui/Action.h"
 #include "platform/ui/ActionManager.h"
-#include "platform/ui/HintStyle.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolButton.h"
 
@@ -20,8 +19,11 @@ void TToolBar::AddButtons(std::span<const TToolButtonDescription> buttons, const
             if (description.Hint) {
                 button->setToolTip(
                     ToolTipText(QString::fromUtf8(description.Hint), action ? action->ShortCut() : 0));
-                button->setToolTipDuration(HintHidePause);
+                toolTips_.Add(button);
             }
+            // An icon has no text to read out: screen readers say the hint, without the shortcut.
+            button->setAccessibleName(description.Hint ? ToolTipText(QString::fromUtf8(description.Hint), 0)
+                                                       : QString::fromUtf8(description.AccessibleName));
             button->setGeometry(description.Left, 0, ButtonWidth, ButtonHeight);
             placed = button;
         }

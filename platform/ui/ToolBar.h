@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ToolTips.h"
+
 #include <QWidget>
 
 #include <span>
@@ -18,6 +20,7 @@ struct TToolButtonDescription {
     const char* Action = nullptr;
     const char* Hint = nullptr; // the button's own tooltip text, used instead of the command's hint
     int ImageIndex = -1;        // for a button without a command; one with a command shows the command's icon
+    const char* AccessibleName = nullptr; // what screen readers call a button without a hint
 };
 
 // The toolbar strip at the top of the client area; its buttons stand at fixed positions in it, at its top.
@@ -30,4 +33,8 @@ public:
     int ButtonHeight = 22;
 
     void AddButtons(std::span<const TToolButtonDescription> buttons, const TActionManager& actions);
+
+private:
+    // The buttons with a hint show it as their tip.
+    TToolTips toolTips_;
 };

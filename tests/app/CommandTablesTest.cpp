@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 
 #include <memory>
 #include <string>
@@ -153,10 +153,17 @@ TEST_F(CommandTables, MenuBarHoldsThreeMenusOfBoundItems) {
         EXPECT_EQ(menu->title(), Utf8(expected[i].caption));
         EXPECT_EQ(Items(*menu), expected[i].items);
     }
-    // The open item shows its shortcut at the menu's right edge; the menus show no hints.
+    // The open item shows its shortcut at the menu's right edge, and screen readers get the caption alone as
+    // its name; the menus show no hints.
     const auto* open = form->findChild<QAction*>("FileOpenMenu");
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->text(), Utf8("開く(&O)...\tCtrl+O"));
+    EXPECT_EQ(open->text(), Utf8("開く(&O)..."));
+    EXPECT_EQ(open->shortcut().toString(QKeySequence::NativeText), "Ctrl+O");
+    QAccessibleInterface* fileMenu = QAccessible::queryAccessibleInterface(menus[0]->menu());
+    ASSERT_NE(fileMenu, nullptr);
+    ASSERT_GT(fileMenu->childCount(), 0);
+    EXPECT_EQ(fileMenu->child(0)->text(QAccessible::Name), Utf8("開く(O)..."));
+    EXPECT_EQ(fileMenu->child(0)->text(QAccessible::Accelerator), "Ctrl+O");
     for (const QMenu* menu : bar->findChildren<QMenu*>())
         EXPECT_FALSE(menu->toolTipsVisible());
 }
@@ -225,7 +232,13 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         EXPECT_EQ(toolButton->geometry(), QRect(row.left, 0, 23, 22));
         EXPECT_EQ(Name(toolButton->Action), row.command ? row.command : "(none)");
         EXPECT_EQ(toolButton->toolTip(), Utf8(row.toolTip));
-        EXPECT_EQ(toolButton->toolTipDuration(), row.command ? 2500 : -1);
+        // Screen readers read the hint without the shortcut; the empty button says what it is.
+        const QString accessibleName =
+            QAccessible::queryAccessibleInterface(toolButton)->text(QAccessible::Name);
+        if (!row.command)
+            EXPECT_EQ(accessibleName, Utf8("からのボタン"));
+        else
+            EXPECT_EQ(accessibleName, Utf8(row.toolTip).remove(QStringLiteral(" (Ctrl+O)")));
         EXPECT_TRUE(toolButton->autoRaise());
         EXPECT_EQ(toolButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_FALSE(toolButton->isCheckable());
@@ -236,12 +249,6 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
             EXPECT_EQ(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
         }
     }
-}
-
-TEST_F(CommandTables, ApplicationStyleTimesTheTooltips) {
-    QStyle* style = QApplication::style();
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay), 2500);
 }
 
 TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {

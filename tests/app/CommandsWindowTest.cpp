@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
-#include <QToolTip>
 #include <QWindow>
 
 #include <functional>
@@ -40,7 +39,7 @@ protected:
         ShownMainForm::SetUp();
         if (HasFatalFailure())
             return;
-        // Shortcuts, menu keys and tooltips want the active window.
+        // Shortcuts and menu keys want the active window.
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         for (TAction* action : form->ActionManager->Actions())
@@ -220,50 +219,6 @@ TEST_F(Commands, RightClickOnThePictureRunsTheReleaseHandlerThenOpensTheContextM
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(red).center());
     EXPECT_EQ(Pen().Color(), clRed);
     EXPECT_FALSE(menu->isVisible());
-}
-
-// The tip that shows, if any.
-QWidget* ShownTip() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->inherits("QTipLabel") && widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
-bool TipShows(const char* text) {
-    return QTest::qWaitFor(
-        [&] { return QToolTip::isVisible() && QToolTip::text() == QString::fromUtf8(text); });
-}
-
-// Each way of ending a tip must end it well before its 2.5 seconds are over.
-bool TipGoesBeforeItsTime() {
-    return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1500);
-}
-
-TEST_F(Commands, ButtonTooltipsShowBelowThePointerAndGoOnAKeyOrWhenThePointerLeaves) {
-    const auto restOn = [&](const char* button) {
-        const QPoint at = Child<QWidget>(button)->mapTo(form.get(), QPoint(10, 10));
-        QTest::mouseMove(window, at);
-        QTest::mouseMove(window, at + QPoint(1, 0));
-        return form->mapToGlobal(at + QPoint(1, 0));
-    };
-
-    const QPoint pointer = restOn("ToolButton1");
-    ASSERT_TRUE(TipShows("既存のファイルを開く (Ctrl+O)"));
-    const QWidget* tip = ShownTip();
-    ASSERT_NE(tip, nullptr);
-    EXPECT_GT(tip->y(), pointer.y());
-    EXPECT_LT(tip->y(), pointer.y() + 32);
-
-    restOn("ToolButton3");
-    ASSERT_TRUE(TipShows("ぜんぶ けす"));
-    QTest::keyClick(window, Qt::Key_Shift);
-    EXPECT_TRUE(TipGoesBeforeItsTime()) << "a key";
-
-    restOn("ToolButton8");
-    ASSERT_TRUE(TipShows("くろ"));
-    QTest::mouseMove(window, form->Image->mapTo(form.get(), QPoint(300, 300)));
-    EXPECT_TRUE(TipGoesBeforeItsTime()) << "leaving";
 }
 
 TEST_F(Commands, ExitClosesTheWindow) {

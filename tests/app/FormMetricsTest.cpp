@@ -65,6 +65,14 @@ TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
     for (const auto& d : densities)
         EXPECT_EQ(FontHeightForDensity(design, d.pixelsPerInch), d.fontHeight) << d.pixelsPerInch;
 
+    // Tahoma's text height at the font height of each density, with or without the font installed.
+    const struct {
+        int characterHeight;
+        int textHeight;
+    } tahoma[] = {{11, 13}, {14, 17}, {17, 21}, {22, 27}, {8, 10}};
+    for (const auto& t : tahoma)
+        EXPECT_EQ(TahomaTextHeight(t.characterHeight), t.textHeight) << t.characterHeight;
+
     const TFormDesign scaled = ScaledForTextHeight(design, 17);
     EXPECT_EQ(scaled.ClientWidth, 1156);
     EXPECT_EQ(scaled.ClientHeight, 1101);

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -62,6 +64,13 @@ TEST_F(MainWindow, ClientAreaHoldsTheToolbarAndAWhiteSurfaceOfThePictureAreaSize
     EXPECT_EQ(Pixel(0, 0), kWhite);
     EXPECT_EQ(Pixel(883, 812), kWhite);
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("るぽぱむ"));
+    // The menu bar stays in the window, where the client size counts it, whatever the desktop's menus.
+    EXPECT_FALSE(form->menuBar()->isNativeMenuBar());
+    // Screen readers see the picture as a named graphic.
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form->Image);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), QString::fromUtf8("えをかくところ"));
 }
 
 TEST_F(MainWindow, ShownCentredOnTheScreenWithItsOuterSizeLimited) {

@@ -4,6 +4,7 @@ buttons and the menu items, the picture area, and a button pressed through its a
 import importlib.util
 import os
 import subprocess
+import warnings
 
 from harness import BLACK, WHITE, run, wait_for
 from mainwindow import BUTTON_HEIGHT, BUTTON_LEFT, BUTTON_WIDTH, CAPTION, X11ProgramSession
@@ -32,6 +33,9 @@ class AccessibilitySession(X11ProgramSession):
         os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, DISPLAY=cls.x.env["DISPLAY"])
         import pyatspi
         cls.pyatspi = pyatspi
+        # pyatspi calls interfaces of libatspi that libatspi itself calls deprecated.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+        # Asking for the desktop starts the accessibility bus.
         pyatspi.Registry.getDesktop(0)
         return {"DBUS_SESSION_BUS_ADDRESS": address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 

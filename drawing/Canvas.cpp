@@ -21,6 +21,17 @@ Span Clip(std::int64_t low, std::int64_t high, std::int64_t limit) {
     return {std::max<std::int64_t>(low, 0), std::min(high, limit)};
 }
 
+// The part of the half-open rectangle that lies on the bitmap; an empty rectangle when none does.
+TRect OnBitmap(const TBitmap& bitmap, std::int64_t left, std::int64_t top, std::int64_t right,
+               std::int64_t bottom) {
+    const Span columns = Clip(left, right, bitmap.Width());
+    const Span rows = Clip(top, bottom, bitmap.Height());
+    if (columns.low >= columns.high || rows.low >= rows.high)
+        return {};
+    return {static_cast<std::int32_t>(columns.low), static_cast<std::int32_t>(rows.low),
+            static_cast<std::int32_t>(columns.high), static_cast<std::int32_t>(rows.high)};
+}
+
 // For each position of the visible part of a destination span, the nearest-neighbour position in the source
 // span that it shows, or -1 where that lies outside the source's [0, sourceLimit).
 std::vector<std::int32_t> NearestSource(std::int64_t destLow, std::int64_t destHigh, Span visible,
@@ -43,31 +54,40 @@ std::vector<std::int32_t> NearestSource(std::int64_t destLow, std::int64_t destH
 } // namespace
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    DrawLine(bitmap_, penPos_, {x, y}, Pen.Width(), PixelFromColor(Pen.Color()));
-    penPos_ = {x, y};
-    Changed();
+    const TPoint from = penPos_;
+    const TPoint to{x, y};
+    DrawLine(bitmap_, from, to, Pen.Width(), PixelFromColor(Pen.Color()));
+    penPos_ = to;
+    const std::int64_t reach = LineReach(Pen.Width());
+    // A thin line to where it starts sets no pixel.
+    const bool none = from == to && Pen.Width() <= 1;
+    Changed(none ? TRect{}
+                 : OnBitmap(bitmap_, std::int64_t{std::min(from.X, to.X)} - reach,
+                            std::int64_t{std::min(from.Y, to.Y)} - reach,
+                            std::int64_t{std::max(from.X, to.X)} + reach + 1,
+                            std::int64_t{std::max(from.Y, to.Y)} + reach + 1));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    const Span columns = Clip(rect.Left, rect.Right, bitmap_.Width());
-    const Span rows = Clip(rect.Top, rect.Bottom, bitmap_.Height());
-    if (columns.low < columns.high && rows.low < rows.high) {
+    const TRect changed = OnBitmap(bitmap_, rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (changed.Left < changed.Right) {
         const std::uint32_t pixel = PixelFromColor(Brush.Color());
-        if (columns.high - columns.low == bitmap_.Width()) {
+        if (changed.Right - changed.Left == bitmap_.Width()) {
             // Whole rows lie side by side in memory: one fill.
-            std::fill(bitmap_.ScanLine(rows.low), bitmap_.ScanLine(rows.high), pixel);
+            std::fill(bitmap_.ScanLine(changed.Top), bitmap_.ScanLine(changed.Bottom), pixel);
         } else {
-            for (auto y = rows.low; y < rows.high; ++y)
-                std::fill(bitmap_.ScanLine(y) + columns.low, bitmap_.ScanLine(y) + columns.high, pixel);
+            for (auto y = changed.Top; y < changed.Bottom; ++y)
+                std::fill(bitmap_.ScanLine(y) + changed.Left, bitmap_.ScanLine(y) + changed.Right, pixel);
         }
     }
-    Changed();
+    Changed(changed);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
     const TBitmap& from = source.Bitmap();
-    if (dest.Left < dest.Right && dest.Top < dest.Bottom && sourceRect.Left < sourceRect.Right &&
-        sourceRect.Top < sourceRect.Bottom) {
+    const bool copies = dest.Left < dest.Right && dest.Top < dest.Bottom &&
+                        sourceRect.Left < sourceRect.Right && sourceRect.Top < sourceRect.Bottom;
+    if (copies) {
         const auto columns =
             NearestSource(dest.Left, dest.Right, Clip(dest.Left, dest.Right, bitmap_.Width()),
                           sourceRect.Left, sourceRect.Right, from.Width());
@@ -93,5 +113,5 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
             }
         }
     }
-    Changed();
+    Changed(copies ? OnBitmap(bitmap_, dest.Left, dest.Top, dest.Right, dest.Bottom) : TRect{});
 }

@@ -40,8 +40,11 @@ public:
 
     TPen Pen;
     TBrush Brush;
-    // Called after every operation that may have changed pixels, so that a view can repaint.
-    std::function<void()> OnChange;
+    // Called after every LineTo, FillRect and CopyRect, so that a view can repaint, with a rectangle of the
+    // bitmap that holds every pixel the operation may have changed: the segment's box grown by the pen's
+    // reach, or the visible destination. It is empty when the operation cannot change any pixel, as when it
+    // lies wholly outside the bitmap.
+    std::function<void(const TRect& changed)> OnChange;
 
     TPoint PenPos() const { return penPos_; }
     void MoveTo(std::int32_t x, std::int32_t y) { penPos_ = {x, y}; }
@@ -58,9 +61,9 @@ public:
     const TBitmap& Bitmap() const { return bitmap_; }
 
 private:
-    void Changed() {
+    void Changed(const TRect& changed) {
         if (OnChange)
-            OnChange();
+            OnChange(changed);
     }
 
     TBitmap& bitmap_;

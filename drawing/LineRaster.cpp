@@ -92,73 +92,106 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
     }
 }
 
-// A segment swept by a disc, in coordinates relative to the line's start pixel, so that the pixels of a line
-// do not depend on where it lies. Pixel centres lie on whole coordinates; a pixel is covered when its centre
-// lies within the radius of the segment. An even width moves the segment half a pixel up and to the left, so
-// that a straight band covers exactly `width` rows or columns either way.
+// A segment swept by a disc of the pen's diameter, in coordinates relative to the line's start pixel, so that
+// the pixels of a line do not depend on where it lies. Pixel centres lie on whole coordinates; a pixel is
+// covered when its centre lies strictly within the radius of the segment. So the band is centred on the
+// segment in every direction, and a cap round a pixel centre has no lone pixel at its tips.
+//
+//             strip: within the radius of the segment's line
+//          .----------------------------------------.
+//         (  start o---------------------------o end )     caps: discs round the two ends
+//          '----------------------------------------'
+//                  |<--------- slab -------->|             slab: projects onto the segment between its ends
+//
+// The capsule is convex, so the covered part of a row is one interval: the union of the row's chords through
+// the two caps and through strip and slab together.
+//
+// Where the segment's line runs through a pixel centre, an even width puts the strip's edges on pixel centres
+// too, or next to them when the line is nearly straight; strictly inside, the band would be one pixel thinner
+// there. The strip therefore lies a sliver of a pixel up and to the left, which decides these pixels for the
+// upper or left side. A straight segment of even width moves half a pixel up or to the left, a dot both ways,
+// so that its caps are as symmetric as its band.
 class Capsule {
-  public:
+public:
     Capsule(std::int64_t dx, std::int64_t dy, std::int32_t width)
-        : a_(-Shift(width)), bx_(dx - Shift(width)), by_(dy - Shift(width)), radius_(width / 2.0),
-          dx_(static_cast<double>(dx)), dy_(static_cast<double>(dy)), length2_(dx_ * dx_ + dy_ * dy_),
-          slope_(dy != 0 ? dx_ / dy_ : 0.0),
-          stripHalf_(dy != 0 ? radius_ * std::sqrt(length2_) / std::abs(dy_) : 0.0),
-          inverseSlope_(dx != 0 ? dy_ / dx_ : 0.0), slabWidth_(dx != 0 ? length2_ / dx_ : 0.0) {}
+        : delta_{static_cast<double>(dx), static_cast<double>(dy)},
+          start_(Start(delta_, width)), end_{start_.x + delta_.x, start_.y + delta_.y}, radius_(width / 2.0),
+          lengthSquared_(delta_.x * delta_.x + delta_.y * delta_.y),
+          stripHalfWidth_(dy != 0 ? radius_ * std::sqrt(lengthSquared_) / std::abs(delta_.y) : 0.0) {}
 
-    double Top() const { return std::min(a_, by_) - radius_; }
-    double Bottom() const { return std::max(a_, by_) + radius_; }
+    // The covered rows lie strictly between these two; the nudged strip reaches a sliver above the caps.
+    double Top() const { return std::min(start_.y, end_.y) - radius_ - kStripNudge; }
+    double Bottom() const { return std::max(start_.y, end_.y) + radius_; }
 
-    // The covered x-interval of row y; empty when low > high. Each row is computed on its own, so clipping
-    // away rows or columns never changes the pixels of the others.
+    // The covered x of row y lie strictly between low and high; none when low >= high. Each row is computed
+    // on its own, so clipping away rows or columns never changes the pixels of the others.
     std::pair<double, double> Row(double y) const {
         double low = kInfinity;
         double high = -kInfinity;
-        auto add = [&](double from, double to) {
-            low = std::min(low, from);
-            high = std::max(high, to);
-        };
-        for (const auto& [cx, cy] : {std::pair{a_, a_}, std::pair{bx_, by_}}) {
-            const double t = y - cy;
-            if (std::abs(t) <= radius_) {
-                const double half = std::sqrt(radius_ * radius_ - t * t);
-                add(cx - half, cx + half);
+        auto add = [&](std::pair<double, double> chord) {
+            if (chord.first < chord.second) {
+                low = std::min(low, chord.first);
+                high = std::max(high, chord.second);
             }
-        }
-        if (length2_ > 0) {
-            const auto [stripLow, stripHigh] = Strip(y - a_);
-            const auto [slabLow, slabHigh] = Slab(y - a_);
-            if (std::max(stripLow, slabLow) <= std::min(stripHigh, slabHigh))
-                add(std::max(stripLow, slabLow), std::min(stripHigh, slabHigh));
+        };
+        add(CapChord(start_, y));
+        add(CapChord(end_, y));
+        if (lengthSquared_ > 0) {
+            const auto [stripLow, stripHigh] = Strip(y);
+            const auto [slabLow, slabHigh] = Slab(y);
+            add({std::max(stripLow, slabLow), std::min(stripHigh, slabHigh)});
         }
         return {low, high};
     }
 
-  private:
-    static double Shift(std::int32_t width) { return width % 2 == 0 ? 0.5 : 0.0; }
+private:
+    struct Point {
+        double x, y;
+    };
 
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
     static constexpr std::pair<double, double> kEmpty{kInfinity, -kInfinity};
     static constexpr std::pair<double, double> kAll{-kInfinity, kInfinity};
+    // How far up and to the left the strip lies: far above the rounding errors of 32-bit coordinates, far
+    // below anything that could move a band's centre.
+    static constexpr double kStripNudge = 1.0 / 1024;
 
-    // The points of the row within the radius of the segment's line; t is the row's distance below the start.
-    // Rows lie between Top() and Bottom(), so every row is within the radius of a horizontal line.
-    std::pair<double, double> Strip(double t) const {
-        if (dy_ == 0)
+    static Point Start(Point delta, std::int32_t width) {
+        if (width % 2 != 0)
+            return {0, 0};
+        return {delta.x == 0 ? -0.5 : 0.0, delta.y == 0 ? -0.5 : 0.0};
+    }
+
+    std::pair<double, double> CapChord(Point centre, double y) const {
+        const double t = y - centre.y;
+        if (std::abs(t) >= radius_)
+            return kEmpty;
+        const double half = std::sqrt(radius_ * radius_ - t * t);
+        return {centre.x - half, centre.x + half};
+    }
+    // The points of row y within the radius of the segment's line, nudged. Rows lie between Top() and
+    // Bottom(), so every row is within the radius of a horizontal segment, whose edges never need the nudge.
+    std::pair<double, double> Strip(double y) const {
+        if (delta_.y == 0)
             return kAll;
-        const double centre = a_ + t * slope_;
-        return {centre - stripHalf_, centre + stripHalf_};
+        const double centre = start_.x - kStripNudge + (y - start_.y + kStripNudge) * delta_.x / delta_.y;
+        return {centre - stripHalfWidth_, centre + stripHalfWidth_};
     }
-    // The points of the row whose projection onto the segment's line falls between its ends.
-    std::pair<double, double> Slab(double t) const {
-        if (dx_ == 0)
-            return t * dy_ >= 0 && t * dy_ <= length2_ ? kAll : kEmpty;
-        const double start = a_ - t * inverseSlope_;
-        const double end = start + slabWidth_;
-        return {std::min(start, end), std::max(start, end)};
+    // The points of row y whose projection onto the segment's line falls between its ends.
+    std::pair<double, double> Slab(double y) const {
+        const double along = (y - start_.y) * delta_.y;
+        if (delta_.x == 0)
+            return along > 0 && along < lengthSquared_ ? kAll : kEmpty;
+        const double atStart = start_.x - along / delta_.x;
+        const double atEnd = start_.x + (lengthSquared_ - along) / delta_.x;
+        return {std::min(atStart, atEnd), std::max(atStart, atEnd)};
     }
 
-    // The start lies at (a_, a_), the end at (bx_, by_).
-    double a_, bx_, by_, radius_, dx_, dy_, length2_, slope_, stripHalf_, inverseSlope_, slabWidth_;
+    Point delta_;       // from the start to the end
+    Point start_, end_; // the ends, moved for a straight segment or a dot of even width
+    double radius_;
+    double lengthSquared_;
+    double stripHalfWidth_; // half the width of the strip along a row
 };
 
 void DrawWideLine(TBitmap& bitmap, TPoint from, TPoint to, std::int32_t width, std::uint32_t pixel) {
@@ -166,12 +199,12 @@ void DrawWideLine(TBitmap& bitmap, TPoint from, TPoint to, std::int32_t width, s
     // The surface in the capsule's coordinates; all of these are whole numbers, exact as doubles.
     const double left = -static_cast<double>(from.X);
     const double right = bitmap.Width() - 1.0 - from.X;
-    const double top = std::max(-static_cast<double>(from.Y), std::ceil(capsule.Top()));
-    const double bottom = std::min(bitmap.Height() - 1.0 - from.Y, std::floor(capsule.Bottom()));
+    const double top = std::max(-static_cast<double>(from.Y), std::floor(capsule.Top()) + 1);
+    const double bottom = std::min(bitmap.Height() - 1.0 - from.Y, std::ceil(capsule.Bottom()) - 1);
     for (double y = top; y <= bottom; ++y) {
         const auto [low, high] = capsule.Row(y);
-        const double first = std::ceil(std::max(low, left));
-        const double last = std::floor(std::min(high, right));
+        const double first = std::max(std::floor(low) + 1, left);
+        const double last = std::min(std::ceil(high) - 1, right);
         if (first <= last) {
             std::uint32_t* const row = bitmap.ScanLine(static_cast<std::int32_t>(y + from.Y));
             std::fill(row + static_cast<std::int32_t>(first + from.X),
@@ -189,4 +222,10 @@ void DrawLine(TBitmap& bitmap, TPoint from, TPoint to, std::int32_t width, std::
         DrawThinLine(bitmap, from, to, pixel);
     else
         DrawWideLine(bitmap, from, to, width, pixel);
+}
+
+std::int32_t LineReach(std::int32_t width) {
+    // A wide line's pixel centres lie strictly within half its width of the segment moved at most half a
+    // pixel up or left; a thin line keeps to its box.
+    return width / 2;
 }

@@ -93,7 +93,9 @@ TCanvas& TImage::Canvas() {
         surface_->Assign(surfaceWidth, surfaceHeight,
                          std::vector<std::uint32_t>(static_cast<std::size_t>(surfaceWidth) * surfaceHeight,
                                                     PixelFromColor(clWhite)));
-        surface_->Canvas().OnChange = [this] { update(); };
+        surface_->Canvas().OnChange = [this](const TRect& changed) {
+            update(QRect(changed.Left, changed.Top, changed.Right - changed.Left, changed.Bottom - changed.Top));
+        };
     }
     return surface_->Canvas();
 }

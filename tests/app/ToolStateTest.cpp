@@ -129,7 +129,7 @@ TEST(ToolState, EveryStateAndEventGivesItsEffectAndNextState) {
     form.Create();
     TCanvas& canvas = form.Image->Canvas();
     int changes = 0;
-    canvas.OnChange = [&] { ++changes; };
+    canvas.OnChange = [&](const TRect&) { ++changes; };
     const TPoint ellipseEnd = [] {
         const auto points = EllipsePoints(kFirstCornerPoint.X, kFirstCornerPoint.Y, kPoint.X, kPoint.Y);
         return points.empty() ? TPoint{} : points.back();

@@ -60,7 +60,7 @@ TEST(Ellipse, DrawnAsOnePolylineThroughItsPoints) {
     TCanvas& canvas = WhiteSurface(drawn, 120, 60);
     canvas.Pen.SetWidth(2);
     int changes = 0;
-    canvas.OnChange = [&] { ++changes; };
+    canvas.OnChange = [&](const TRect&) { ++changes; };
     DrawEllipse(canvas, 100, 50, 20, 10);
     EXPECT_EQ(changes, 1256);
     EXPECT_EQ(canvas.PenPos(), EllipsePoints(100, 50, 20, 10).back());

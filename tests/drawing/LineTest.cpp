@@ -171,6 +171,46 @@ TEST(WideLine, BandWithRoundCapsAroundEverySegment) {
     }
 }
 
+// Away from the caps, each column of a mostly horizontal band (row of a mostly vertical one) is a
+// cross-section. The mean signed distance of its pixels from the ideal line is at most half a pixel, on
+// either side, and it holds the band's width measured along it, rounded down or up.
+TEST(WideLine, BandCentredOnTheSegmentInEveryDirection) {
+    const std::vector<TPoint> deltas = {{35, 15},  {15, 35},  {-15, 35}, {-35, 15}, {-35, -15}, {-15, -35},
+                                        {15, -35}, {35, -15}, {30, 30},  {30, -30}, {-30, 30},  {40, 0},
+                                        {0, -40},  {40, 1},   {-3, 40},  {36, 15},  {20, -21},  {200000, 1}};
+    constexpr std::int32_t kSize = 100;
+    for (const std::int32_t width : {2, 3, 4, 5, 8}) {
+        for (const TPoint delta : deltas) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << " delta " << delta.X << "," << delta.Y);
+            TBitmap bitmap;
+            TCanvas& canvas = WhiteSurface(bitmap, kSize, kSize);
+            canvas.Pen.SetWidth(width);
+            const TPoint start{kSize / 2, kSize / 2};
+            canvas.MoveTo(start.X, start.Y);
+            canvas.LineTo(start.X + delta.X, start.Y + delta.Y);
+
+            const bool xMajor = std::abs(delta.X) >= std::abs(delta.Y);
+            const std::int32_t steps = std::max(std::abs(delta.X), std::abs(delta.Y));
+            const double length = std::hypot(delta.X, delta.Y);
+            const double thickness = width * length / steps;
+            for (std::int32_t major = 0; major < kSize; ++major) {
+                const std::int32_t offset = major - (xMajor ? start.X : start.Y);
+                const std::int32_t along = (xMajor ? delta.X : delta.Y) < 0 ? -offset : offset;
+                if (along <= width || along >= steps - width)
+                    continue;
+                const PixelSet section = Painted(bitmap, xMajor ? TRect{major, 0, major + 1, kSize}
+                                                                : TRect{0, major, kSize, major + 1});
+                double sum = 0;
+                for (const auto& [x, y] : section)
+                    sum += (double(y - start.Y) * delta.X - double(x - start.X) * delta.Y) / length;
+                EXPECT_LE(std::abs(sum / section.size()), 0.502) << "cross-section " << major;
+                EXPECT_GE(section.size(), std::floor(thickness)) << "cross-section " << major;
+                EXPECT_LE(section.size(), std::floor(thickness) + 1) << "cross-section " << major;
+            }
+        }
+    }
+}
+
 TEST(WideLine, PixelsTakeThePenColourWithoutBlending) {
     TBitmap bitmap;
     TCanvas& canvas = WhiteSurface(bitmap, 20, 20);

@@ -192,7 +192,7 @@ TEST(Canvas, OnChangeFollowsEveryPixelOperation) {
     TBitmap other;
     other.SetSize(3, 3);
     int changes = 0;
-    canvas.OnChange = [&] { ++changes; };
+    canvas.OnChange = [&](const TRect&) { ++changes; };
 
     canvas.MoveTo(1, 1);
     canvas.Pen.SetColor(clRed);
@@ -221,6 +221,135 @@ TEST(Canvas, OnChangeFollowsEveryPixelOperation) {
         changes = 0;
         operation();
         EXPECT_EQ(changes, 1) << name;
+    }
+}
+
+bool IsEmpty(const TRect& rect) {
+    return rect.Left >= rect.Right || rect.Top >= rect.Bottom;
+}
+
+// Runs the operation on the canvas and returns the rectangle it reported and the pixels it changed.
+std::pair<TRect, PixelSet> Reported(TCanvas& canvas, const std::function<void()>& operation) {
+    const TBitmap& bitmap = canvas.Bitmap();
+    const std::vector<std::uint32_t> before(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
+    std::vector<TRect> reports;
+    canvas.OnChange = [&](const TRect& changed) { reports.push_back(changed); };
+    operation();
+    canvas.OnChange = nullptr;
+    EXPECT_EQ(reports.size(), 1u);
+    PixelSet changed;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.ScanLine(y)[x] != before[static_cast<std::size_t>(y * bitmap.Width() + x)])
+                changed.insert({x, y});
+    return {reports.empty() ? TRect{} : reports.front(), changed};
+}
+
+// A line reports a rectangle that holds every pixel it changed and reaches at most one pixel beyond them on
+// each side; one that changes nothing reports an empty rectangle.
+TEST(Canvas, OnChangeReportsWhereALineChangedPixels) {
+    const std::vector<std::pair<TPoint, TPoint>> segments = {
+        {{5, 5}, {30, 12}},       {{30, 30}, {12, 3}},          {{20, 5}, {20, 33}},   {{33, 20}, {8, 20}},
+        {{10, 30}, {30, 10}},     {{15, 15}, {15, 15}},         {{-50, 10}, {20, 10}}, {{20, 20}, {20, 500}},
+        {{-50, -50}, {-10, -30}}, {{kMin, kMax}, {kMax, kMax}},
+    };
+    for (const std::int32_t width : {1, 2, 3, 4, 5, 8}) {
+        for (const auto& [from, to] : segments) {
+            SCOPED_TRACE(::testing::Message()
+                         << from.X << "," << from.Y << " to " << to.X << "," << to.Y << " width " << width);
+            TBitmap bitmap;
+            TCanvas& canvas = WhiteSurface(bitmap, 40, 40);
+            canvas.Pen.SetWidth(width);
+            canvas.MoveTo(from.X, from.Y);
+            const auto [rect, changed] = Reported(canvas, [&] { canvas.LineTo(to.X, to.Y); });
+            if (changed.empty()) {
+                EXPECT_TRUE(IsEmpty(rect));
+                continue;
+            }
+            TRect around{kMax, kMax, kMin, kMin};
+            for (const auto& [x, y] : changed) {
+                EXPECT_TRUE(x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom)
+                    << x << "," << y;
+                around = {std::min(around.Left, x - 1), std::min(around.Top, y - 1),
+                          std::max(around.Right, x + 2), std::max(around.Bottom, y + 2)};
+            }
+            EXPECT_GE(rect.Left, around.Left);
+            EXPECT_GE(rect.Top, around.Top);
+            EXPECT_LE(rect.Right, around.Right);
+            EXPECT_LE(rect.Bottom, around.Bottom);
+        }
+    }
+}
+
+// A fill or a copy reports the part of its destination that lies on the surface.
+TEST(Canvas, OnChangeReportsTheVisibleDestinationOfFillsAndCopies) {
+    TBitmap source;
+    Numbered(source, 6, 6);
+    struct Case {
+        const char* name;
+        std::function<void(TCanvas&)> operation;
+        TRect expected;
+    };
+    const std::vector<Case> cases = {
+        {"fill",
+         [](TCanvas& canvas) {
+             canvas.FillRect({2, 3, 5, 7});
+         },
+         {2, 3, 5, 7}},
+        {"fill beyond the surface",
+         [](TCanvas& canvas) {
+             canvas.FillRect({-5, 8, 3, 20});
+         },
+         {0, 8, 3, 10}},
+        {"fill everything",
+         [](TCanvas& canvas) {
+             canvas.FillRect({kMin, kMin, kMax, kMax});
+         },
+         {0, 0, 10, 10}},
+        {"fill outside",
+         [](TCanvas& canvas) {
+             canvas.FillRect({10, 0, 20, 10});
+         },
+         {}},
+        {"inverted fill",
+         [](TCanvas& canvas) {
+             canvas.FillRect({6, 6, 2, 2});
+         },
+         {}},
+        {"copy",
+         [&](TCanvas& canvas) {
+             canvas.CopyRect({-2, 8, 3, 12}, source.Canvas(), {0, 0, 5, 4});
+         },
+         {0, 8, 3, 10}},
+        {"scaled copy",
+         [&](TCanvas& canvas) {
+             canvas.CopyRect({1, 1, 9, 5}, source.Canvas(), {0, 0, 2, 2});
+         },
+         {1, 1, 9, 5}},
+        {"copy from nothing",
+         [&](TCanvas& canvas) {
+             canvas.CopyRect({1, 1, 5, 5}, source.Canvas(), {2, 2, 2, 6});
+         },
+         {}},
+        {"copy outside",
+         [&](TCanvas& canvas) {
+             canvas.CopyRect({-9, 0, -1, 5}, source.Canvas(), {0, 0, 8, 5});
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap bitmap;
+        TCanvas& canvas = WhiteSurface(bitmap, 10, 10);
+        canvas.Brush.SetColor(clBlue);
+        const auto [rect, changed] = Reported(canvas, [&] { c.operation(canvas); });
+        if (IsEmpty(c.expected)) {
+            EXPECT_TRUE(IsEmpty(rect));
+            EXPECT_TRUE(changed.empty());
+        } else {
+            EXPECT_EQ(rect, c.expected);
+            EXPECT_EQ(changed, Block(c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom));
+        }
     }
 }
 

@@ -12,5 +12,6 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   clang
   python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
+  weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon
   appstream desktop-file-utils dpkg-dev file lintian
 )

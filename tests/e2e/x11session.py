@@ -2,68 +2,72 @@
 
 import os
 import re
-import shutil
 import subprocess
 import time
 
-
-class Missing(Exception):
-    """A tool the end-to-end tests need is not installed."""
-
-
-def require_tools():
-    missing = [t for t in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import") if not shutil.which(t)]
-    if missing:
-        raise Missing("missing: " + ", ".join(missing))
+from harness import Ppm, stop, wait_for
 
 
 class X11Session:
-    def __init__(self, width=1280, height=1024):
+    """Xvfb with openbox on it. Resources, such as "Xft.dpi: 120", are on the screen before any program starts.
+    Whatever has started is stopped again when the start fails half way."""
+
+    TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
+
+    def __init__(self, width=1280, height=1024, resources=None):
         self.width, self.height = width, height
+        self.processes = []
+        try:
+            self._start(resources)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, resources):
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-dpi", "96",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(subprocess.Popen(
+            # No reset when the last client leaves: it would drop the resources, and a window manager that
+            # connects during the reset fails to start.
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", "96",
+             "-noreset", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
         if not number:
             raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number)
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), "window manager")
+        if resources:
+            # What xrdb -merge would leave on an empty screen: the resource property of the root window.
+            self.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources + "\n")
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(wm)
+
+        def managing():
+            if wm.poll() is not None:
+                raise RuntimeError(f"openbox ended with code {wm.returncode}")
+            return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root")
+        wait_for(managing, "the window manager")
 
     def close(self):
-        for process in (self.wm, self.xvfb):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        for process in reversed(self.processes):
+            stop(process)
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True, timeout=30).stdout
 
-    @staticmethod
-    def wait_for(condition, what, timeout=20.0):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            result = condition()
-            if result:
-                return result
-            time.sleep(0.05)
-        raise AssertionError("timed out waiting for " + what)
-
     # Windows
 
-    def find_window(self, name_regex, timeout=20.0):
+    def find_window(self, name_regex, process=None, timeout=20.0):
+        """A visible window by its name; when the process that is to show it ends first, at once an error."""
         def search():
+            if process and process.poll() is not None:
+                raise RuntimeError(f"{process.args[0]} ended with code {process.returncode}")
             out = self.run("xdotool", "search", "--onlyvisible", "--name", name_regex, check=False).split()
             return out[-1] if out else None
-        return self.wait_for(search, f"a window named {name_regex!r}", timeout)
+        return wait_for(search, f"a window named {name_regex!r}", timeout)
 
     def find_dialog(self, owner_id, timeout=20.0):
         """A visible window that the window manager keeps above the owner: a dialog or a message box."""
@@ -76,13 +80,26 @@ class X11Session:
                 if match and int(match.group(1), 16) == owner:
                     return window
             return None
-        return self.wait_for(search, "a dialog of the window", timeout)
+        return wait_for(search, "a dialog of the window", timeout)
 
-    def window_gone(self, window_id):
-        return subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True).returncode != 0
+    def find_other_window(self, pid, known, timeout=20.0):
+        """A visible window of the process that is none of the known ones."""
+        def search():
+            out = self.run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False).split()
+            return next((window for window in out if window not in known), None)
+        return wait_for(search, "another window of the program", timeout)
+
+    def shown(self, window_id):
+        """Whether the window is on the screen: neither destroyed nor hidden."""
+        info = subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True, text=True)
+        return info.returncode == 0 and "IsViewable" in info.stdout
 
     def title(self, window_id):
         return self.run("xdotool", "getwindowname", window_id).rstrip("\n")
+
+    def window_class(self, window_id):
+        """The instance and class names of WM_CLASS."""
+        return tuple(re.findall(r'"([^"]*)"', self.run("xprop", "-id", window_id, "WM_CLASS")))
 
     def client_geometry(self, window_id):
         """Left, top, width, height of the window inside its frame, in screen pixels."""
@@ -150,19 +167,3 @@ class X11Session:
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, check=True,
                               capture_output=True, timeout=30).stdout
         return Ppm(data)
-
-
-class Ppm:
-    def __init__(self, data):
-        fields, rest = [], data
-        while len(fields) < 4:
-            rest = rest.lstrip()
-            token, rest = re.match(rb"(\S+)(.*)", rest, re.S).groups()
-            fields.append(token)
-        assert fields[0] == b"P6" and fields[3] == b"255"
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = rest[1:]
-
-    def at(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.pixels[i:i + 3])

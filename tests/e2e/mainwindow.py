@@ -1,0 +1,171 @@
+"""The program's main window under X11, used as a person would: through the screen, the mouse and the keyboard; and
+the session that starts the program for it."""
+
+import os
+import shutil
+import time
+
+from harness import BINARY, BLACK, WHITE, SessionCase, program_environment, wait_for
+from x11session import X11Session
+
+# Left edges of the toolbar buttons, left to right; each is 23 x 22 at the toolbar's top, whatever the density.
+BUTTON_LEFT = {"open": 0, "save": 23, "clear": 73, "empty": 96, "ellipse": 119,
+               "width1": 167, "width2": 190, "width4": 213, "width8": 236,
+               "black": 279, "red": 302, "green": 325, "yellow": 348, "blue": 371,
+               "magenta": 394, "cyan": 417, "white": 440}
+BUTTON_WIDTH, BUTTON_HEIGHT = 23, 22
+CAPTION = "るぽぱむ"
+
+
+class MainWindow:
+    def __init__(self, x, window_id, pid, shots, toolbar_height):
+        self.x, self.id, self.pid, self.shots = x, window_id, pid, shots
+        self.toolbar_height = toolbar_height
+        self.shot_number = 0
+        self._origin = None
+
+    def shot(self, name):
+        """Saves the screen, and the window alone beside it, for a person to look at."""
+        self.shot_number += 1
+        base = os.path.join(self.shots, f"{self.shot_number:02d}-{name}")
+        self.x.screenshot(base + "-window.png", self.x.outer_geometry(self.id))
+        return self.x.screenshot(base + ".png")
+
+    def client(self):
+        return self.x.client_geometry(self.id)
+
+    def outer(self):
+        return self.x.outer_geometry(self.id)
+
+    def title(self):
+        return self.x.title(self.id)
+
+    @property
+    def origin(self):
+        """The screen position of the picture's top-left pixel: the first white row below the toolbar. Found once,
+        while the picture is still all white: the window stays where it is for the whole session."""
+        if self._origin is None:
+            x, y, width, height = self.client()
+            screen = self.x.screenshot()
+            column = x + width - 20
+            for row in range(y, y + height):
+                if screen.at(column, row) == WHITE and screen.at(column, row + 5) == WHITE:
+                    self._origin = x, row
+                    break
+            else:
+                raise AssertionError("no white picture area found")
+        return self._origin
+
+    def toolbar_button(self, name, corner=(11, 11)):
+        """A point on a button, by default its middle; corner counts from the button's top-left pixel."""
+        x, surface_top = self.origin
+        return x + BUTTON_LEFT[name] + corner[0], surface_top - self.toolbar_height + corner[1]
+
+    def press_button(self, name, corner=(11, 11)):
+        self.x.click(*self.toolbar_button(name, corner))
+
+    def draw(self, points):
+        ox, oy = self.origin
+        self.x.drag([(ox + px, oy + py) for px, py in points])
+
+    def click_surface(self, px, py):
+        ox, oy = self.origin
+        self.x.click(ox + px, oy + py)
+
+    def pixel(self, screen, px, py):
+        ox, oy = self.origin
+        return screen.at(ox + px, oy + py)
+
+    def screen_showing(self, px, py, colour, timeout=5.0):
+        """The screen once the picture shows the colour at (px, py): the program repaints a moment after the
+        input. When it never does, the last screen, so that the checks after it tell what is there."""
+        end = time.monotonic() + timeout
+        while True:
+            screen = self.x.screenshot()
+            if self.pixel(screen, px, py) == colour or time.monotonic() > end:
+                return screen
+            time.sleep(0.05)
+
+    def answer_dialog(self, path, shot=None):
+        """Types the path into the file dialog that has just been asked for, accepts it with Return, and waits
+        until the dialog has gone."""
+        dialog = self.x.find_dialog(self.id)
+        self.x.activate(dialog)
+        if shot:
+            self.shot(shot)
+        self.x.type(path)
+        self.x.key("Return")
+        wait_for(lambda: not self.x.shown(dialog), "the file dialog to close")
+
+    def open_with_ctrl_o(self, path):
+        self.x.activate(self.id)
+        self.x.key("ctrl+o")
+        self.answer_dialog(path)
+
+    def save_as(self, path):
+        """Saves through the save button: the first save of the session asks for the file's name."""
+        self.press_button("save")
+        self.answer_dialog(path)
+        self.wait_for_title(" - " + path)
+
+    def wait_for_title(self, suffix):
+        return wait_for(lambda: self.title().endswith(suffix), f"caption ending in {suffix}")
+
+    def error_box(self, shot=None):
+        """The message box that reports an error, once it shows; returns its title and closes it with Return."""
+        box = self.x.find_other_window(self.pid, [self.id])
+        title = self.x.title(box)
+        if shot:
+            self.shot(shot)
+        self.x.activate(box)
+        self.x.key("Return")
+        wait_for(lambda: not self.x.shown(box), "the error box to close")
+        return title
+
+
+class X11ProgramSession(SessionCase):
+    """The program on a screen of its own with a window manager. A session class may change the screen, the X
+    resources, the program's environment and arguments, and the file name it runs under."""
+
+    screen = (1280, 1024)
+    resources = None
+    environment = {}
+    arguments = ()
+    binary_name = None
+    toolbar_height = 29
+
+    @classmethod
+    def setUpClass(cls):
+        cls.files = cls.folder()
+        cls.x = X11Session(*cls.screen, resources=cls.resources)
+        cls.addClassCleanup(cls.x.close)
+        binary = BINARY
+        if cls.binary_name:
+            binary = os.path.join(cls.files, cls.binary_name)
+            shutil.copy(BINARY, binary)
+        env = program_environment(cls.x.env, cls.files, **cls.program_variables())
+        cls.program = cls.start([binary, *cls.arguments], env=env)
+        window_id = cls.x.find_window(f"^{CAPTION}$", cls.program)
+        # Where the window stands as soon as it shows: it must never move afterwards.
+        cls.first_outer = cls.x.outer_geometry(window_id)
+        cls.window = MainWindow(cls.x, window_id, cls.program.pid, cls.shots_folder(), cls.toolbar_height)
+        cls.x.activate(window_id)
+        time.sleep(0.5)
+
+    @classmethod
+    def program_variables(cls):
+        """Variables for the program beyond the display's, once the display runs."""
+        return cls.environment
+
+    def assert_placed_once_centred(self):
+        """The window appeared centred by its outer size and has not moved since."""
+        left, top, width, height = self.window.outer()
+        self.assertEqual((left, top, width, height), self.first_outer, "the window stands where it appeared")
+        self.assertEqual((left, top), ((self.x.width - width) // 2, (self.x.height - height) // 2),
+                         f"centred on a {self.x.width} x {self.x.height} screen")
+
+    def assert_one_pixel_line(self, screen, y, x_range, colour=BLACK):
+        """A horizontal line one pixel high on the picture, as the screen shows it."""
+        for px in x_range:
+            column = [self.window.pixel(screen, px, y + dy) for dy in (-1, 0, 1)]
+            self.assertEqual(column, [WHITE, colour, WHITE], f"across the line at ({px}, {y})")

@@ -3,7 +3,7 @@
 # To build and run the program.
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-wayland
   fonts-vlgothic
 )
 
@@ -12,6 +12,6 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   clang
   python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
-  weston qt6-wayland at-spi2-core python3-pyatspi dbus-daemon
+  weston at-spi2-core python3-pyatspi dbus-daemon
   appstream desktop-file-utils dpkg-dev file lintian
 )

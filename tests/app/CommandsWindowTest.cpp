@@ -33,15 +33,12 @@ namespace {
 constexpr TColor kOtherColor = 0x123456;
 constexpr std::int32_t kOtherWidth = 3;
 
-class Commands : public ShownMainForm {
+class Commands : public ActiveMainForm {
 protected:
     void SetUp() override {
-        ShownMainForm::SetUp();
+        ActiveMainForm::SetUp();
         if (HasFatalFailure())
             return;
-        // Shortcuts and menu keys want the active window.
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         for (TAction* action : form->ActionManager->Actions())
             QObject::connect(action, &QAction::triggered, action,
                              [this, action] { executed.push_back(action->objectName().toStdString()); });

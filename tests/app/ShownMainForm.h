@@ -23,3 +23,15 @@ protected:
     std::unique_ptr<TMainForm> form;
     QWindow* window = nullptr;
 };
+
+// The same window, active: shortcuts, menu keys and tooltips want the active window.
+class ActiveMainForm : public ShownMainForm {
+protected:
+    void SetUp() override {
+        ShownMainForm::SetUp();
+        if (HasFatalFailure())
+            return;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+};

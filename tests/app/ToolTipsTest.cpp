@@ -18,15 +18,12 @@
 #include <functional>
 
 namespace {
-class ToolTips : public ShownMainForm {
+class ToolTips : public ActiveMainForm {
 protected:
     void SetUp() override {
-        ShownMainForm::SetUp();
+        ActiveMainForm::SetUp();
         if (HasFatalFailure())
             return;
-        // Tips show only in the active window.
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         MoveTo(OffTheToolbar());
     }
 

@@ -366,4 +366,48 @@ TEST_F(BmpFileTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// Memory that runs out, as a limit on the address space gives it in a child process, raises the program's
+// errors with their texts, and the picture read into stays as it was. The sanitizers reserve address space of
+// their own and end the process instead, so there the test cannot run.
+TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer takes the place of a failed allocation";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer takes the place of a failed allocation";
+#endif
+#endif
+    TBitmap surface;
+    surface.SetSize(4096, 4096); // 64 MiB to encode
+    // 256 MiB of pixels, below the limit on what a file may ask for.
+    WriteBytes(Path("large.bmp"), BuildBmp({.width = 8192, .height = 8192, .bitCount = 32}));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        std::uint64_t pages = 0;
+        statm >> pages;
+        const rlim_t size = pages * ::sysconf(_SC_PAGESIZE) + (32 << 20);
+        const struct rlimit limit = {size, size};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(77);
+        const std::string noMemory = "EOSError システムエラー。コード：12.\r\nCannot allocate memory";
+        TBitmap bitmap;
+        bitmap.Assign(1, 1, {0x123456});
+        const std::string failures = FailureOf([&] { LoadBitmapFromFile(bitmap, Path("large.bmp")); }) + "|" +
+                                     FailureOf([&] { EncodeBitmap(surface); });
+        const std::string expected = noMemory + "|EOutOfResources " + kOutOfResourcesMessage;
+        const bool ok = failures == expected && bitmap.Width() == 1 && bitmap.ScanLine(0)[0] == 0x123456;
+        if (!ok)
+            std::fprintf(stderr, "%s\n", failures.c_str());
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the address space cannot be limited here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 } // namespace

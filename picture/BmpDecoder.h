@@ -14,7 +14,12 @@ struct DecodedBitmap {
     std::vector<std::uint32_t> pixels;
 };
 
-// Reads BMP data; empty data gives an empty picture. Raises EReadError for data that ends inside its headers,
-// masks or colour table, EInvalidGraphic for data that is no picture we can build, and EOSError (lack of
-// memory) for a picture whose pixels would need more than maxPixelBytes, without trying to allocate them.
+class ByteSource;
+
+// Reads BMP data: its headers, colour table and pixels, and no byte after them; empty data gives an empty
+// picture. Raises EReadError for data that ends inside its headers, masks or colour table, EInvalidGraphic
+// for data that is no picture we can build, and EOSError (lack of memory) for a picture whose pixels would
+// need more than maxPixelBytes, without trying to allocate them, or when memory runs out.
+DecodedBitmap DecodeBitmap(ByteSource& source, std::uint64_t maxPixelBytes);
+// The same for data in memory.
 DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t maxPixelBytes);

@@ -112,56 +112,65 @@ void BmpRowDecoder::Decode(const std::uint8_t* row, std::uint32_t* out, std::siz
     }
 }
 
-void DecodeRle(std::span<const std::uint8_t> stream, unsigned bitCount, const BmpColorTable& colors,
-               std::uint32_t* pixels, std::int32_t width, std::int32_t height) {
-    const std::uint8_t* next = stream.data();
-    const std::uint8_t* const end = next + stream.size();
-    // x never passes the width, so that everything a run puts beyond the row's end falls away.
-    std::int64_t x = 0;
-    std::int64_t row = 0;
-    auto line = [&] {
-        return pixels + static_cast<std::size_t>(height - 1 - row) * static_cast<std::size_t>(width);
-    };
-    while (end - next >= 2 && row < height) {
+BmpRleDecoder::BmpRleDecoder(unsigned bitCount, const BmpColorTable& colors, std::uint32_t* pixels,
+                             std::int32_t width, std::int32_t height)
+    : bitCount_(bitCount), colors_(colors), pixels_(pixels), width_(width), height_(height) {}
+
+std::uint32_t* BmpRleDecoder::Line() const {
+    return pixels_ + static_cast<std::size_t>(height_ - 1 - row_) * static_cast<std::size_t>(width_);
+}
+
+std::size_t BmpRleDecoder::Decode(std::span<const std::uint8_t> bytes, bool last) {
+    const std::uint8_t* const begin = bytes.data();
+    const std::uint8_t* next = begin;
+    const std::uint8_t* const end = begin + bytes.size();
+    while (end - next >= 2 && !Done()) {
         const std::uint8_t count = next[0];
         const std::uint8_t value = next[1];
-        next += 2;
         if (count > 0) {
             // An encoded run: one index repeated, or for 4 bits two indexes taking turns.
-            const std::int64_t stop = std::min<std::int64_t>(x + count, width);
-            std::uint32_t* out = line();
-            if (bitCount == 8) {
-                std::fill(out + x, out + stop, colors[value]);
+            const std::int64_t stop = std::min<std::int64_t>(x_ + count, width_);
+            std::uint32_t* out = Line();
+            if (bitCount_ == 8) {
+                std::fill(out + x_, out + stop, colors_[value]);
             } else {
-                const std::uint32_t pair[2] = {colors[value >> 4], colors[value & 0x0F]};
-                for (std::int64_t i = x; i < stop; ++i)
-                    out[i] = pair[(i - x) & 1];
+                const std::uint32_t pair[2] = {colors_[value >> 4], colors_[value & 0x0F]};
+                for (std::int64_t i = x_; i < stop; ++i)
+                    out[i] = pair[(i - x_) & 1];
             }
-            x = stop;
-            continue;
-        }
-        if (value == 0) { // end of line
-            x = 0;
-            ++row;
-        } else if (value == 1) { // end of bitmap
-            return;
-        } else if (value == 2) { // delta: move right and up
-            if (end - next < 2)
-                return;
-            x = std::min<std::int64_t>(x + next[0], width);
-            row += next[1];
+            x_ = stop;
             next += 2;
+        } else if (value == 0) { // end of line
+            x_ = 0;
+            ++row_;
+            next += 2;
+        } else if (value == 1) { // end of bitmap
+            done_ = true;
+            next += 2;
+        } else if (value == 2) { // delta: move right and up
+            if (end - next < 4)
+                break;
+            x_ = std::min<std::int64_t>(x_ + next[2], width_);
+            row_ += next[3];
+            next += 4;
         } else { // an absolute run of `value` indexes, padded to a whole number of 16-bit words
-            const std::size_t bytes = bitCount == 8 ? value : (value + 1u) / 2;
-            const std::size_t present = std::min<std::size_t>(bytes, static_cast<std::size_t>(end - next));
-            const std::size_t indexes = std::min<std::size_t>(value, present * 8 / bitCount);
-            const std::int64_t stop = std::min<std::int64_t>(x + static_cast<std::int64_t>(indexes), width);
-            std::uint32_t* out = line();
-            for (std::int64_t i = 0; i < stop - x; ++i)
-                out[x + i] =
-                    bitCount == 8 ? colors[next[i]] : colors[(next[i >> 1] >> ((i & 1) ? 0 : 4)) & 0x0F];
-            x = stop;
-            next += std::min<std::size_t>(bytes + (bytes & 1), static_cast<std::size_t>(end - next));
+            const std::size_t bytes = bitCount_ == 8 ? value : (value + 1u) / 2;
+            const std::size_t left = static_cast<std::size_t>(end - next) - 2;
+            if (left < bytes + (bytes & 1) && !last)
+                break;
+            const std::uint8_t* const run = next + 2;
+            const std::size_t present = std::min(bytes, left);
+            const std::size_t indexes = std::min<std::size_t>(value, present * 8 / bitCount_);
+            const std::int64_t stop = std::min<std::int64_t>(x_ + static_cast<std::int64_t>(indexes), width_);
+            std::uint32_t* out = Line();
+            for (std::int64_t i = 0; i < stop - x_; ++i)
+                out[x_ + i] =
+                    bitCount_ == 8 ? colors_[run[i]] : colors_[(run[i >> 1] >> ((i & 1) ? 0 : 4)) & 0x0F];
+            x_ = stop;
+            next = run + std::min(bytes + (bytes & 1), left);
         }
     }
+    if (last)
+        done_ = true;
+    return static_cast<std::size_t>(next - begin);
 }

@@ -45,5 +45,32 @@ class BmpRowDecoder {
 // stored top row first, whose pixels are all 0 beforehand; the stream draws from the bottom row up. Pixels
 // that the stream leaves unset stay 0. A run past the end of a row or a jump past the picture is clipped
 // there: nothing wraps onto the next row, and the stream ends at the top of the picture or at its own end.
-void DecodeRle(std::span<const std::uint8_t> stream, unsigned bitCount, const BmpColorTable& colors,
-               std::uint32_t* pixels, std::int32_t width, std::int32_t height);
+// The stream may come in pieces.
+class BmpRleDecoder {
+  public:
+    BmpRleDecoder(unsigned bitCount, const BmpColorTable& colors, std::uint32_t* pixels, std::int32_t width,
+                  std::int32_t height);
+
+    // Decodes the commands at the start of bytes and returns how many bytes they took. Unless bytes are the
+    // end of the stream (last), a command that they hold only in part is left for the next piece, which
+    // begins with it; a piece of at least kLongestCommand bytes always holds one.
+    std::size_t Decode(std::span<const std::uint8_t> bytes, bool last);
+    // Whether the picture is finished: the stream has ended it, or gone past its top.
+    bool Done() const { return done_ || row_ >= height_; }
+
+    // An absolute run of 255 indexes with its padding.
+    static constexpr std::size_t kLongestCommand = 2 + 256;
+
+  private:
+    std::uint32_t* Line() const;
+
+    unsigned bitCount_;
+    BmpColorTable colors_;
+    std::uint32_t* pixels_;
+    std::int64_t width_;
+    std::int64_t height_;
+    // x never passes the width, so that everything a run puts beyond the row's end falls away.
+    std::int64_t x_ = 0;
+    std::int64_t row_ = 0;
+    bool done_ = false;
+};

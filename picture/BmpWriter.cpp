@@ -1,9 +1,13 @@
 #include "drawing/Bitmap.h"
 #include "picture/BmpFile.h"
+#include "platform/core/ErrorMessages.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Files.h"
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -23,6 +27,23 @@ void Put32(std::uint8_t*& out, std::uint32_t value) {
     out += 4;
 }
 
+// The rows bottom row first. A pixel in memory is already blue, green, red and the fourth byte, which is
+// written as 0. Where the processor has AVX2 the loop runs twice as wide, which brings encoding close to the
+// speed of copying the bytes.
+[[gnu::target_clones("avx2", "default")]] void PutRows(const TBitmap& bitmap, std::uint8_t* out) {
+    static_assert(std::endian::native == std::endian::little,
+                  "a pixel's bytes in memory are its bytes in the file");
+    const auto width = static_cast<std::size_t>(bitmap.Width());
+    for (std::int32_t y = bitmap.Height(); y-- > 0;) {
+        const std::uint32_t* pixels = bitmap.ScanLine(y);
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t pixel = pixels[x] & 0xFFFFFF;
+            std::memcpy(out + 4 * x, &pixel, 4);
+        }
+        out += 4 * width;
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
@@ -33,7 +54,13 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
     const auto imageSize = static_cast<std::uint32_t>(BmpRowLength(width, 32) * height);
     const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
 
-    std::vector<std::uint8_t> bytes(pixelOffset);
+    // Every byte is then written straight into its place, with no copy between.
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(pixelOffset + imageSize);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfResources(kOutOfResourcesMessage);
+    }
     std::uint8_t* out = bytes.data();
     Put16(out, 0x4D42);                  // bfType, "BM"
     Put32(out, pixelOffset + imageSize); // bfSize
@@ -52,19 +79,7 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
     Put32(out, 0);                       // biClrUsed
     Put32(out, 0);                       // biClrImportant
 
-    // A pixel in memory is already blue, green, red and the fourth byte, which is written as 0. Each row goes
-    // through a small buffer so that the file's bytes are written once, with no zero-filling before.
-    static_assert(std::endian::native == std::endian::little,
-                  "a pixel's bytes in memory are its bytes in the file");
-    bytes.reserve(pixelOffset + imageSize);
-    std::vector<std::uint32_t> row(width);
-    for (std::uint32_t y = height; y-- > 0;) {
-        const std::uint32_t* pixels = bitmap.ScanLine(static_cast<std::int32_t>(y));
-        for (std::uint32_t x = 0; x < width; ++x)
-            row[x] = pixels[x] & 0xFFFFFF;
-        const auto* rowBytes = reinterpret_cast<const std::uint8_t*>(row.data());
-        bytes.insert(bytes.end(), rowBytes, rowBytes + 4 * width);
-    }
+    PutRows(bitmap, out);
     return bytes;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/core/ErrorMessages.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/FileDescriptor.h"
 #include "platform/core/Files.h"
 
 #include <cerrno>
@@ -8,7 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+ByteSource OpenForReading(const std::string& path) {
     // O_NONBLOCK so that a named pipe cannot hang the open; it is refused below like every non-regular file.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.IsOpen())
@@ -24,23 +23,6 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     // Others may read the file meanwhile, but a writer holding an exclusive lock keeps us out.
     if (::flock(file.Get(), LOCK_SH | LOCK_NB) != 0)
         throw EFOpenError(FileOpenErrorMessage(path, errno));
-
-    // The size is only a first guess: the file may grow while it is read, and the end is where read stops.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled + (1 << 16));
-        const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (count == 0)
-            break;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EReadError(kReadErrorMessage);
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes.resize(filled);
-    return bytes;
+    // The length now is where the data ends, even if the file grows while it is read.
+    return ByteSource(std::move(file), static_cast<std::uint64_t>(status.st_size));
 }

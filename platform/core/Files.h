@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/core/ByteSource.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
-// Reads the whole file while holding a shared lock on it. Raises EFOpenError when the file cannot be opened,
-// is not a regular file, or another process holds an exclusive lock on it; EReadError when reading fails.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+// Opens the file for reading; the source holds a shared lock on it until the source is destroyed. Raises
+// EFOpenError when the file cannot be opened, is not a regular file, or another process holds an exclusive
+// lock on it. Reading raises EReadError when it fails.
+ByteSource OpenForReading(const std::string& path);
 
 // Puts a file holding the pieces, one after the other, in the place of path: a new file is written beside
 // the target and renamed over it, so that the file that was there survives every failure. Through a symbolic

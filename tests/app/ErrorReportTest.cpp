@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +70,7 @@ TEST(InnermostMessage, TakesTheInnermostNonEmptyMessage) {
         {Nested(EReadError("inner"), EInvalidGraphic("outer")), "inner"},
         {Nested(EReadError(""), EInvalidGraphic("outer")), "outer"},
         {std::make_exception_ptr(42), ""},
+        {std::make_exception_ptr(std::bad_alloc()), "システムエラー。コード：12.\r\nCannot allocate memory"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InnermostMessage(c.error), c.message);

@@ -48,6 +48,18 @@ std::size_t OpenFileCount() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
 }
 
+// The bytes that this process has read from files so far.
+std::uint64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value)
+        if (field == "rchar:")
+            return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
 // Another holder of a lock on the file, as another program would take it.
 class LockHolder {
   public:
@@ -60,6 +72,13 @@ class LockHolder {
     int fd_;
 };
 
+PixelRows RowsOf(const TBitmap& bitmap) {
+    PixelRows rows;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
+        rows.emplace_back(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
+    return rows;
+}
+
 TBitmap& Picture() {
     static TBitmap bitmap;
     if (bitmap.Width() == 0) {
@@ -70,7 +89,7 @@ TBitmap& Picture() {
 }
 
 class BmpFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char name[] = "/tmp/rupopamu-bmp-XXXXXX";
         ASSERT_NE(::mkdtemp(name), nullptr);
@@ -142,6 +161,102 @@ TEST_F(BmpFileTest, OpenFailures) {
         EXPECT_EQ(bitmap.Width(), 1);
     }
     fs::current_path(previous);
+}
+
+// Files far longer than their picture, made sparse so that they take no disk space: reading takes the
+// headers, the colour table's first 256 entries and the pixels, and never touches the rest.
+TEST_F(BmpFileTest, ReadingStopsAtThePictureInAHugeFile) {
+    std::vector<std::uint8_t> picture = EncodeBitmap(Picture());
+    // Garbage right after the pixels, then the hole.
+    picture.resize(picture.size() + 100, 'x');
+    PixelRows pictureRows(10, std::vector<std::uint32_t>(10));
+    pictureRows[9][0] = 0x123456;
+    const BmpFixture indexed = {.width = 2, .height = 1, .bitCount = 8, .colors = {0xFF0000}};
+    BmpFixture tablePastTheEnd = indexed;
+    tablePastTheEnd.colorsUsed = 0xFFFFFFFF; // 16 GiB of entries
+    BmpFixture tableOfFourGiB = indexed;
+    tableOfFourGiB.colorsUsed = 1u << 30; // the pixels follow it, in the hole: index 0
+
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> start;
+        std::string failure;
+        PixelRows expected;
+    } cases[] = {
+        {"a picture", picture, "", pictureRows},
+        {"garbage",
+         std::vector<std::uint8_t>(100, 'x'),
+         std::string("EInvalidGraphic ") + kInvalidGraphicMessage,
+         {}},
+        {"a colour table past the end",
+         BuildBmp(tablePastTheEnd),
+         std::string("EReadError ") + kReadErrorMessage,
+         {}},
+        {"a colour table of 4 GiB", BuildBmp(tableOfFourGiB), "", {{0xFF0000, 0xFF0000}}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path("huge.bmp"), c.start);
+        std::error_code error;
+        fs::resize_file(Path("huge.bmp"), std::uintmax_t{8} << 30, error);
+        if (error)
+            GTEST_SKIP() << "no sparse file of 8 GiB can be made here: " << error.message();
+
+        TBitmap bitmap;
+        const std::uint64_t before = BytesRead();
+        EXPECT_EQ(FailureOf([&] { LoadBitmapFromFile(bitmap, Path("huge.bmp")); }), c.failure) << c.name;
+        EXPECT_LT(BytesRead() - before, 64u << 10) << c.name;
+        EXPECT_EQ(RowsOf(bitmap), c.expected) << c.name;
+    }
+}
+
+// Pictures that the reader takes in several pieces: RLE streams of some 300 KiB whose long absolute runs
+// cross from one piece into the next, and rows too wide to decode at once, whole or cut short in a row's
+// second piece.
+TEST_F(BmpFileTest, PicturesTakenInPiecesReadWhole) {
+    const auto picture = [](std::int32_t width, std::int32_t height, unsigned bitCount,
+                            std::uint32_t compression, std::size_t keep) {
+        const unsigned colors = 1u << bitCount;
+        BmpFixture fixture{.width = width,
+                           .height = height,
+                           .bitCount = static_cast<std::uint16_t>(bitCount),
+                           .compression = compression};
+        PixelRows indexes(height, std::vector<std::uint32_t>(width));
+        PixelRows expected = indexes;
+        for (unsigned i = 0; i < colors; ++i)
+            fixture.colors.push_back(0x010101 * (i * 255 / (colors - 1)));
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x) {
+                // Stretches of noise and of runs, taking turns.
+                indexes[y][x] = (x / 700 + y) % 2 ? (x * 2654435761u ^ y * 40503u) >> 9 & (colors - 1)
+                                                  : (x / 9) & (colors - 1);
+                expected[y][x] = fixture.colors[indexes[y][x]];
+            }
+        fixture.pixels = compression ? EncodeRle(indexes, bitCount) : PackRows(indexes, bitCount);
+        fixture.sizeImage = compression ? static_cast<std::uint32_t>(fixture.pixels.size()) : 0;
+        // Bytes cut off read as 0: in a bottom-up picture, from a point in a row to the top.
+        for (std::size_t i = keep; i < fixture.pixels.size(); ++i)
+            expected[height - 1 - i / width][i % width] = fixture.colors[0];
+        fixture.pixels.resize(std::min(keep, fixture.pixels.size()));
+        return std::pair{BuildBmp(fixture), expected};
+    };
+    const struct {
+        const char* name;
+        std::pair<std::vector<std::uint8_t>, PixelRows> picture;
+    } cases[] = {
+        {"BI_RLE8", picture(1000, 700, 8, 1, SIZE_MAX)},
+        {"BI_RLE4", picture(1200, 900, 4, 2, SIZE_MAX)},
+        {"wide rows", picture(20000, 20, 8, 0, SIZE_MAX)},
+        {"wide rows cut short", picture(20000, 20, 8, 0, 5 * 20000 + 16384 + 100)},
+    };
+    for (const auto& c : cases) {
+        TBitmap fromMemory;
+        LoadBitmapFromStream(fromMemory, c.picture.first);
+        EXPECT_EQ(RowsOf(fromMemory), c.picture.second) << c.name;
+        WriteBytes(Path("large.bmp"), c.picture.first);
+        TBitmap fromFile;
+        LoadBitmapFromFile(fromFile, Path("large.bmp"));
+        EXPECT_EQ(RowsOf(fromFile), c.picture.second) << c.name;
+    }
 }
 
 TEST_F(BmpFileTest, SaveWritesTheEncodedBytesToANewFile) {
@@ -248,6 +363,50 @@ TEST_F(BmpFileTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Memory that runs out, as a limit on the address space gives it in a child process, raises the program's
+// errors with their texts, and the picture read into stays as it was. The sanitizers reserve address space of
+// their own and end the process instead, so there the test cannot run.
+TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer takes the place of a failed allocation";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer takes the place of a failed allocation";
+#endif
+#endif
+    TBitmap surface;
+    surface.SetSize(4096, 4096); // 64 MiB to encode
+    // 256 MiB of pixels, below the limit on what a file may ask for.
+    WriteBytes(Path("large.bmp"), BuildBmp({.width = 8192, .height = 8192, .bitCount = 32}));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        std::uint64_t pages = 0;
+        statm >> pages;
+        const rlim_t size = pages * ::sysconf(_SC_PAGESIZE) + (32 << 20);
+        const struct rlimit limit = {size, size};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(77);
+        const std::string noMemory = "EOSError システムエラー。コード：12.\r\nCannot allocate memory";
+        TBitmap bitmap;
+        bitmap.Assign(1, 1, {0x123456});
+        const std::string failures = FailureOf([&] { LoadBitmapFromFile(bitmap, Path("large.bmp")); }) + "|" +
+                                     FailureOf([&] { EncodeBitmap(surface); });
+        const std::string expected = noMemory + "|EOutOfResources " + kOutOfResourcesMessage;
+        const bool ok = failures == expected && bitmap.Width() == 1 && bitmap.ScanLine(0)[0] == 0x123456;
+        if (!ok)
+            std::fprintf(stderr, "%s\n", failures.c_str());
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the address space cannot be limited here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

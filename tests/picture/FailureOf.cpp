@@ -17,6 +17,8 @@ std::string FailureOf(const std::function<void()>& call) {
         return "EInvalidGraphic " + e.Message();
     } catch (const EOSError& e) {
         return "EOSError " + e.Message();
+    } catch (const EOutOfResources& e) {
+        return "EOutOfResources " + e.Message();
     } catch (const Exception& e) {
         return "Exception " + e.Message();
     }

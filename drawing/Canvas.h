@@ -53,8 +53,8 @@ public:
     // position.
     void LineTo(std::int32_t x, std::int32_t y);
     void FillRect(const TRect& rect);
-    // The source rectangle of the source canvas's bitmap replaces the destination rectangle, scaled by nearest
-    // neighbour where the sizes differ.
+    // The source rectangle of the source canvas's bitmap replaces the destination rectangle, scaled by
+    // nearest neighbour where the sizes differ.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
 
     TBitmap& Bitmap() { return bitmap_; }

@@ -13,7 +13,7 @@ using BmpMasks = std::array<std::uint32_t, 3>;
 
 // Turns uncompressed rows of one bit count into pixel values.
 class BmpRowDecoder {
-  public:
+public:
     // bitCount is 1, 4, 8, 16, 24 or 32. The colour table serves 1, 4 and 8 bits; masks serve 16 and 32 bits,
     // and without them 16 bits are 5 bits each of red, green and blue and 32 bits are blue, green, red,
     // unused.
@@ -22,7 +22,7 @@ class BmpRowDecoder {
     // Decodes the first count pixels of a row, whose bytes must all be there.
     void Decode(const std::uint8_t* row, std::uint32_t* out, std::size_t count) const;
 
-  private:
+private:
     // Where one colour sits in a masked pixel, with its value scaled to 8 bits and moved into place.
     struct Channel {
         std::uint32_t mask = 0;
@@ -47,7 +47,7 @@ class BmpRowDecoder {
 // there: nothing wraps onto the next row, and the stream ends at the top of the picture or at its own end.
 // The stream may come in pieces.
 class BmpRleDecoder {
-  public:
+public:
     BmpRleDecoder(unsigned bitCount, const BmpColorTable& colors, std::uint32_t* pixels, std::int32_t width,
                   std::int32_t height);
 
@@ -61,7 +61,7 @@ class BmpRleDecoder {
     // An absolute run of 255 indexes with its padding.
     static constexpr std::size_t kLongestCommand = 2 + 256;
 
-  private:
+private:
     std::uint32_t* Line() const;
 
     unsigned bitCount_;

@@ -182,7 +182,8 @@ TEST(CopyRect, OverlappingCopyWithinOneBitmapReadsTheOriginal) {
     Numbered(bitmap, 6, 1);
     bitmap.Canvas().CopyRect({1, 0, 6, 1}, bitmap.Canvas(), {0, 0, 5, 1});
     const std::vector<std::uint32_t> row(bitmap.ScanLine(0), bitmap.ScanLine(0) + 6);
-    EXPECT_EQ(row, (std::vector<std::uint32_t>{1, kOpaque | 1, kOpaque | 2, kOpaque | 3, kOpaque | 4, kOpaque | 5}));
+    EXPECT_EQ(row, (std::vector<std::uint32_t>{1, kOpaque | 1, kOpaque | 2, kOpaque | 3, kOpaque | 4,
+                                               kOpaque | 5}));
 }
 
 // The view repaints after every operation that may change pixels, and after nothing else.

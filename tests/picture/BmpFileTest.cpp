@@ -62,13 +62,13 @@ std::uint64_t BytesRead() {
 
 // Another holder of a lock on the file, as another program would take it.
 class LockHolder {
-  public:
+public:
     LockHolder(const std::string& path, int operation) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         EXPECT_EQ(::flock(fd_, operation | LOCK_NB), 0);
     }
     ~LockHolder() { ::close(fd_); }
 
-  private:
+private:
     int fd_;
 };
 

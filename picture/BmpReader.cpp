@@ -260,13 +260,20 @@ DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t max
     return DecodeBitmap(source, maxPixelBytes);
 }
 
-void LoadBitmapFromStream(TBitmap& bitmap, std::span<const std::uint8_t> data) {
-    DecodedBitmap picture = DecodeBitmap(data, kMaxPixelBytes);
+namespace {
+// The bitmap takes the picture only once it has been read whole.
+void Load(TBitmap& bitmap, ByteSource& source) {
+    DecodedBitmap picture = DecodeBitmap(source, kMaxPixelBytes);
     bitmap.Assign(picture.width, picture.height, std::move(picture.pixels));
+}
+} // namespace
+
+void LoadBitmapFromStream(TBitmap& bitmap, std::span<const std::uint8_t> data) {
+    ByteSource source(data);
+    Load(bitmap, source);
 }
 
 void LoadBitmapFromFile(TBitmap& bitmap, const std::string& fileName) {
     ByteSource file = OpenForReading(fileName);
-    DecodedBitmap picture = DecodeBitmap(file, kMaxPixelBytes);
-    bitmap.Assign(picture.width, picture.height, std::move(picture.pixels));
+    Load(bitmap, file);
 }

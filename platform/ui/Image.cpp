@@ -52,9 +52,9 @@ TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
     return shift;
 }
 
-// Mouse coordinates travel as signed 16-bit values: those of the device pixel under the pointer.
-std::int32_t Coordinate(qreal logical, qreal ratio) {
-    return static_cast<std::int16_t>(static_cast<int>(std::floor(logical * ratio)));
+// Mouse coordinates travel as signed 16-bit values.
+std::int32_t Coordinate(qreal devicePixels) {
+    return static_cast<std::int16_t>(static_cast<int>(std::floor(devicePixels)));
 }
 
 QAccessibleInterface* PictureAreaAccessible(const QString&, QObject* object) {
@@ -133,6 +133,11 @@ void TImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(beyond, buttonFace);
 }
 
+TPoint TImage::DevicePixel(const QPointF& position) const {
+    const qreal ratio = devicePixelRatio();
+    return {Coordinate(position.x() * ratio), Coordinate(position.y() * ratio)};
+}
+
 bool TImage::Inside(const QPointF& position) const {
     return QRectF(rect()).contains(position);
 }
@@ -158,11 +163,10 @@ void TImage::Press(QMouseEvent* event, bool doubleClick) {
     // Only the left button captures the mouse, until it comes up again.
     if (*button == mbLeft)
         SetCapture(this);
-    const qreal ratio = devicePixelRatio();
+    const TPoint at = DevicePixel(position);
     RunHandler([&] {
         if (OnMouseDown)
-            OnMouseDown(*button, ShiftStateOf(*event, doubleClick), Coordinate(position.x(), ratio),
-                        Coordinate(position.y(), ratio));
+            OnMouseDown(*button, ShiftStateOf(*event, doubleClick), at.X, at.Y);
     });
 }
 
@@ -173,11 +177,10 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->position();
     if (!Delivered(position))
         return;
-    const qreal ratio = devicePixelRatio();
+    const TPoint at = DevicePixel(position);
     RunHandler([&] {
         if (OnMouseMove)
-            OnMouseMove(ShiftStateOf(*event, false), Coordinate(position.x(), ratio),
-                        Coordinate(position.y(), ratio));
+            OnMouseMove(ShiftStateOf(*event, false), at.X, at.Y);
     });
 }
 
@@ -188,11 +191,10 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         return;
     if (*button == mbLeft && GetCapture() == this)
         SetCapture(nullptr);
-    const qreal ratio = devicePixelRatio();
+    const TPoint at = DevicePixel(position);
     const bool completed = RunHandler([&] {
         if (OnMouseUp)
-            OnMouseUp(*button, ShiftStateOf(*event, false), Coordinate(position.x(), ratio),
-                      Coordinate(position.y(), ratio));
+            OnMouseUp(*button, ShiftStateOf(*event, false), at.X, at.Y);
     });
     if (completed && *button == mbRight && Inside(position) && ContextMenuRequested)
         ContextMenuRequested(event->globalPosition().toPoint());

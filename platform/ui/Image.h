@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Types.h"
 #include "platform/ui/MouseTypes.h"
 
 #include <QWidget>
@@ -10,7 +11,6 @@
 
 class TBitmap;
 class TCanvas;
-struct TRect;
 
 // The picture area: shows the surface one surface pixel per device pixel at its top-left corner, the button
 // face colour beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates
@@ -48,6 +48,8 @@ protected:
 private:
     void Press(QMouseEvent* event, bool doubleClick);
     void ShowChanged(const TRect& changed);
+    // The device pixel under a pointer position, as the 16-bit coordinates the handlers get.
+    TPoint DevicePixel(const QPointF& position) const;
     bool Inside(const QPointF& position) const;
     // Whether an event at this position reaches the handlers: anywhere while the area holds the capture,
     // otherwise only over the area.

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sched.h>
 #include <set>
@@ -327,6 +328,26 @@ TEST_F(BmpFileTest, FailedSavesLeaveTheOldFileByteForByte) {
     EXPECT_EQ(ReadBytes(path), kOldContent);
 }
 
+// How a check run in a child process ends.
+constexpr int kPassed = 0;
+constexpr int kFailed = 1;
+constexpr int kCannotRunHere = 77;
+
+// Runs the check in a child process, where it may change what the test process must keep (mounts, limits).
+// The test fails unless the check passes, and is skipped, saying why, when the check cannot run here.
+void ExpectInChild(const std::function<int()>& check, const char* whyNot) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(check());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotRunHere)
+        GTEST_SKIP() << whyNot;
+    EXPECT_EQ(WEXITSTATUS(status), kPassed);
+}
+
 // A folder that takes no new file: for the superuser, who may write into any folder, it takes a read-only
 // mount, made in a child process with a mount namespace of its own.
 TEST_F(BmpFileTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
@@ -340,30 +361,25 @@ TEST_F(BmpFileTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
         ::chmod(folder.c_str(), 0755);
         return;
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
-            ::_exit(77);
-        WriteBytes(path, kOldContent);
-        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            ::_exit(77);
-        const std::string failure = FailureOf([&] { SaveBitmapToFile(Picture(), path); });
-        const bool ok =
-            failure == "EFCreateError ファイル \"" + path + "\" を作成できません。Read-only file system" &&
-            ReadBytes(path) == kOldContent && Entries(folder) == std::set<std::string>{"old.bmp"};
-        if (!ok)
-            std::fprintf(stderr, "%s\n", failure.c_str());
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "no read-only mount can be made here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExpectInChild(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return kCannotRunHere;
+            WriteBytes(path, kOldContent);
+            if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                return kCannotRunHere;
+            const std::string failure = FailureOf([&] { SaveBitmapToFile(Picture(), path); });
+            const bool ok = failure == "EFCreateError ファイル \"" + path +
+                                           "\" を作成できません。Read-only file system" &&
+                            ReadBytes(path) == kOldContent &&
+                            Entries(folder) == std::set<std::string>{"old.bmp"};
+            if (!ok)
+                std::fprintf(stderr, "%s\n", failure.c_str());
+            return ok ? kPassed : kFailed;
+        },
+        "no read-only mount can be made here");
 }
 
 // Memory that runs out, as a limit on the address space gives it in a child process, raises the program's
@@ -381,33 +397,27 @@ TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
     surface.SetSize(4096, 4096); // 64 MiB to encode
     // 256 MiB of pixels, below the limit on what a file may ask for.
     WriteBytes(Path("large.bmp"), BuildBmp({.width = 8192, .height = 8192, .bitCount = 32}));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::ifstream statm("/proc/self/statm");
-        std::uint64_t pages = 0;
-        statm >> pages;
-        const rlim_t size = pages * ::sysconf(_SC_PAGESIZE) + (32 << 20);
-        const struct rlimit limit = {size, size};
-        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(77);
-        const std::string noMemory = "EOSError システムエラー。コード：12.\r\nCannot allocate memory";
-        TBitmap bitmap;
-        bitmap.Assign(1, 1, {0x123456});
-        const std::string failures = FailureOf([&] { LoadBitmapFromFile(bitmap, Path("large.bmp")); }) + "|" +
-                                     FailureOf([&] { EncodeBitmap(surface); });
-        const std::string expected = noMemory + "|EOutOfResources " + kOutOfResourcesMessage;
-        const bool ok = failures == expected && bitmap.Width() == 1 && bitmap.ScanLine(0)[0] == 0x123456;
-        if (!ok)
-            std::fprintf(stderr, "%s\n", failures.c_str());
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "the address space cannot be limited here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExpectInChild(
+        [&] {
+            std::ifstream statm("/proc/self/statm");
+            std::uint64_t pages = 0;
+            statm >> pages;
+            const rlim_t size = pages * ::sysconf(_SC_PAGESIZE) + (32 << 20);
+            const struct rlimit limit = {size, size};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                return kCannotRunHere;
+            const std::string noMemory = "EOSError システムエラー。コード：12.\r\nCannot allocate memory";
+            TBitmap bitmap;
+            bitmap.Assign(1, 1, {0x123456});
+            const std::string failures = FailureOf([&] { LoadBitmapFromFile(bitmap, Path("large.bmp")); }) +
+                                         "|" + FailureOf([&] { EncodeBitmap(surface); });
+            const std::string expected = noMemory + "|EOutOfResources " + kOutOfResourcesMessage;
+            const bool ok = failures == expected && bitmap.Width() == 1 && bitmap.ScanLine(0)[0] == 0x123456;
+            if (!ok)
+                std::fprintf(stderr, "%s\n", failures.c_str());
+            return ok ? kPassed : kFailed;
+        },
+        "the address space cannot be limited here");
 }
 
 } // namespace

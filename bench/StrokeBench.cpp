@@ -10,7 +10,7 @@
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
-#include "platform/ui/Image.h"
+#include "ui/Image.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "drawing/Bitmap.h"
 #include "picture/BmpDecoder.h"
-#include "platform/core/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <cstdlib>
 

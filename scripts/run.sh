@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF
 cmake --build build --target rupopamu
-exec build/app/rupopamu
+exec build/src/app/rupopamu

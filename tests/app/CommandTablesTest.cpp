@@ -1,13 +1,13 @@
 // The built command list, menus, context menu and toolbar, held against the window's tables.
 #include "app/Unit1.h"
-#include "platform/ui/Action.h"
-#include "platform/ui/ActionManager.h"
-#include "platform/ui/FileActions.h"
-#include "platform/ui/FileExit.h"
-#include "platform/ui/ImageList.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/ToolButton.h"
+#include "ui/Action.h"
+#include "ui/ActionManager.h"
+#include "ui/FileActions.h"
+#include "ui/FileExit.h"
+#include "ui/ImageList.h"
+#include "ui/Menus.h"
+#include "ui/ToolBar.h"
+#include "ui/ToolButton.h"
 
 #include <gtest/gtest.h>
 

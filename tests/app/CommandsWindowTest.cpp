@@ -4,14 +4,14 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
-#include "platform/ui/Action.h"
-#include "platform/ui/ActionManager.h"
-#include "platform/ui/FileActions.h"
-#include "platform/ui/FileExit.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/ToolBar.h"
-#include "platform/ui/ToolButton.h"
+#include "ui/Action.h"
+#include "ui/ActionManager.h"
+#include "ui/FileActions.h"
+#include "ui/FileExit.h"
+#include "ui/Image.h"
+#include "ui/Menus.h"
+#include "ui/ToolBar.h"
+#include "ui/ToolButton.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpFile.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/FileActions.h"
-#include "platform/ui/Image.h"
+#include "ui/Application.h"
+#include "ui/FileActions.h"
+#include "ui/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/ErrorReport.h"
-#include "platform/core/Exceptions.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Form.h"
+#include "ui/ErrorReport.h"
+#include "core/Exceptions.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/FileDialogs.h"
+#include "ui/FileDialogs.h"
 #include "../picture/TempFolder.h"
 
 #include <gtest/gtest.h>

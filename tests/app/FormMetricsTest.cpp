@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
-#include "platform/ui/ApplicationTitle.h"
-#include "platform/ui/FormDesign.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/FormDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
-#include "platform/core/Exceptions.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/MouseCapture.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/ToolBar.h"
+#include "core/Exceptions.h"
+#include "ui/Application.h"
+#include "ui/Image.h"
+#include "ui/MouseCapture.h"
+#include "ui/Screen.h"
+#include "ui/ToolBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/ui/ShortCut.h"
-#include "platform/ui/ToolButton.h"
+#include "ui/ShortCut.h"
+#include "ui/ToolButton.h"
 
 #include <gtest/gtest.h>
 

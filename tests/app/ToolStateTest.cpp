@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
-#include "platform/ui/Action.h"
-#include "platform/ui/Image.h"
+#include "ui/Action.h"
+#include "ui/Image.h"
 
 #include <gtest/gtest.h>
 

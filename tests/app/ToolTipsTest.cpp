@@ -1,8 +1,8 @@
 // The toolbar buttons' tips, timed as the program times them whatever Qt's own tooltip timing would do.
 #include "ShownMainForm.h"
 #include "app/Unit1.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ToolBar.h"
+#include "ui/Image.h"
+#include "ui/ToolBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/core/ByteSource.h"
-#include "platform/core/Exceptions.h"
+#include "core/ByteSource.h"
+#include "core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/ErrorMessages.h"
+#include "core/ErrorMessages.h"
 
 #include <gtest/gtest.h>
 

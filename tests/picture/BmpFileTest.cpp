@@ -2,8 +2,8 @@
 #include "BmpFixture.h"
 #include "FailureOf.h"
 #include "drawing/Bitmap.h"
-#include "platform/core/ErrorMessages.h"
-#include "platform/core/Exceptions.h"
+#include "core/ErrorMessages.h"
+#include "core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "drawing/Bitmap.h"
 #include "picture/BmpDecoder.h"
 #include "picture/BmpFile.h"
-#include "platform/core/ErrorMessages.h"
-#include "platform/core/Exceptions.h"
+#include "core/ErrorMessages.h"
+#include "core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/FileDialog.h"
+#include "core/FileDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpFile.h"
-#include "platform/core/FileDialog.h"
+#include "core/FileDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "FailureOf.h"
 
-#include "platform/core/Exceptions.h"
+#include "core/Exceptions.h"
 
 std::string FailureOf(const std::function<void()>& call) {
     try {

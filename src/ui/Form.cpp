@@ -1,0 +1,228 @@
+#include "ui/Form.h"
+
+#include "ui/Application.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+#include "ui/ToolBar.h"
+#include "ui/WindowFrame.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// The client area: the toolbar along the top at its own height, the picture area taking the rest.
+class TForm::ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {
+        // The window's colour is the button face, behind the toolbar and beyond the picture.
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+        setPalette(colours);
+        setAutoFillBackground(true);
+    }
+
+    QWidget* Top = nullptr;
+    int TopHeight = 0;
+    QWidget* Rest = nullptr;
+
+    void LayOut() {
+        Top->setGeometry(0, 0, width(), TopHeight);
+        Rest->setGeometry(0, TopHeight, width(), std::max(0, height() - TopHeight));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { LayOut(); }
+};
+
+namespace {
+// Wayland compositors place windows themselves, and there Qt draws the frame inside the window.
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+} // namespace
+
+TForm::TForm(const TFormDesign& design) : design_(design), client_(new ClientArea(this)) {
+    setCentralWidget(client_);
+    // The client size counts the menu bar, so it stays in the window even where the desktop has a global
+    // menu.
+    menuBar()->setNativeMenuBar(false);
+    ToolBar = new TToolBar(client_);
+    Image = new TImage(client_);
+    client_->Top = ToolBar;
+    client_->Rest = Image;
+    Image->ContextMenuRequested = [this](const QPoint& position) { PopupContextMenu(position); };
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { PopupContextMenu(client_->mapToGlobal(QPoint(0, 0))); });
+    }
+}
+
+TForm::~TForm() = default;
+
+void TForm::Create() {
+    ScaleForDensity();
+    ApplyClientSize();
+    RunHandler(OnCreate);
+}
+
+void TForm::ScaleForDensity() {
+    const int pixelsPerInch = TScreen::PixelsPerInch();
+    if (pixelsPerInch == design_.PixelsPerInch)
+        return;
+    const int textHeight = TahomaTextHeight(std::abs(FontHeightForDensity(design_, pixelsPerInch)));
+    if (textHeight != design_.TextHeight)
+        design_ = ScaledForTextHeight(design_, textHeight);
+}
+
+void TForm::ApplyClientSize() {
+    client_->TopHeight = ToLogical(design_.ToolBarHeight);
+    // The menu bar takes its height from the window's layout, which counts it only once it is not hidden.
+    menuBar()->setVisible(true);
+    const auto layOut = [this] {
+        layout()->invalidate();
+        layout()->activate();
+        client_->LayOut();
+    };
+    const int clientWidth = ToLogical(design_.ClientWidth);
+    const int clientHeight = ToLogical(design_.ClientHeight);
+    resize(clientWidth, clientHeight);
+    layOut();
+    const int menuHeight = height() - client_->height();
+    resize(clientWidth, clientHeight + menuHeight);
+    layOut();
+}
+
+int TForm::ToLogical(int devicePixels) const {
+    return static_cast<int>(std::floor(devicePixels / devicePixelRatio() + 0.5));
+}
+
+int TForm::ToDevice(int logicalPixels) const {
+    return static_cast<int>(std::lround(logicalPixels * devicePixelRatio()));
+}
+
+// The platform window knows the frame once the window manager has framed the window; until then it is the
+// frame the window manager said it would put there. While the window manager is still putting its frame
+// around the window, X11 can report extents that are negative; no frame is that, so they do not count.
+QMargins TForm::FrameExtents() const {
+    const QWindow* window = windowHandle();
+    const QMargins reported = window ? window->frameMargins() : QMargins();
+    const bool settled =
+        reported.left() >= 0 && reported.top() >= 0 && reported.right() >= 0 && reported.bottom() >= 0;
+    return settled && !reported.isNull() ? reported : askedFrame_;
+}
+
+int TForm::Left() const {
+    return ToDevice(geometry().x() - FrameExtents().left());
+}
+
+int TForm::Top() const {
+    return ToDevice(geometry().y() - FrameExtents().top());
+}
+
+int TForm::Width() const {
+    const QMargins frame = FrameExtents();
+    return ToDevice(frame.left() + width() + frame.right());
+}
+
+int TForm::Height() const {
+    const QMargins frame = FrameExtents();
+    return ToDevice(frame.top() + height() + frame.bottom());
+}
+
+void TForm::SetLeft(int left) {
+    MoveTo({left, Top()});
+}
+
+void TForm::SetTop(int top) {
+    MoveTo({Left(), top});
+}
+
+void TForm::MoveTo(const QPoint& position) {
+    if (position == QPoint(Left(), Top()))
+        return;
+    EnforceLimits();
+    if (OnWayland())
+        return;
+    const QMargins frame = FrameExtents();
+    setGeometry(
+        QRect(QPoint(ToLogical(position.x()) + frame.left(), ToLogical(position.y()) + frame.top()), size()));
+}
+
+void TForm::EnforceLimits() {
+    if (limitsInForce_)
+        return;
+    limitsInForce_ = true;
+    ApplyLimits();
+}
+
+// Qt limits the size inside the frame, so the outer limits lose the frame's extents. In logical pixels the
+// outer size may reach the minimum and must not pass the maximum.
+void TForm::ApplyLimits() {
+    const QMargins frame = FrameExtents();
+    limitFrame_ = frame;
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const TSizeConstraints& limits = design_.Constraints;
+    const double ratio = devicePixelRatio();
+    const auto atLeast = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+    const auto atMost = [ratio](int device) { return static_cast<int>(std::floor(device / ratio)); };
+    const QSize minimum(atLeast(limits.MinWidth), atLeast(limits.MinHeight));
+    const QSize maximum(atMost(limits.MaxWidth), atMost(limits.MaxHeight));
+    const QSize outer(LimitExtent(frameWidth + width(), minimum.width(), maximum.width()),
+                      LimitExtent(frameHeight + height(), minimum.height(), maximum.height()));
+    setMinimumSize(std::max(0, minimum.width() - frameWidth), std::max(0, minimum.height() - frameHeight));
+    // Qt 6.4 on Wayland hands the maximum to the compositor as that of the whole window, frame included:
+    // there the compositor keeps the outer size within it.
+    const QSize maximumFrame = OnWayland() ? QSize(0, 0) : QSize(frameWidth, frameHeight);
+    setMaximumSize(std::max(0, maximum.width() - maximumFrame.width()),
+                   std::max(0, maximum.height() - maximumFrame.height()));
+    resize(outer.width() - frameWidth, outer.height() - frameHeight);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    // The window is created but not mapped yet: the handler places it once, by the outer size it will have.
+    askedFrame_ = AskFrameExtents(*windowHandle());
+    RunHandler(OnShow);
+    EnforceLimits();
+    windowHandle()->installEventFilter(this);
+}
+
+// Should the window manager frame the window otherwise than it said, the limits follow the frame it has. It
+// tells the frame with the first move of the platform window (the widget itself may not move at all).
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == windowHandle() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (FrameExtents() != limitFrame_)
+                    ApplyLimits();
+            },
+            Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The context menu opens from the picture area and the keyboard only.
+void TForm::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+
+void TForm::PopupContextMenu(const QPoint& globalPosition) {
+    if (PopupMenu)
+        PopupMenu->popup(globalPosition);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/FormDesign.h"
+
+#include <QMainWindow>
+#include <QMargins>
+
+#include <functional>
+
+class QMenu;
+class TImage;
+class TToolBar;
+
+// A main window: the menu bar, and below it the client area with the toolbar strip at the top and the
+// picture area filling the rest. Its outer size (frame included) is limited from the first placement on.
+//
+// Sizes and positions here are device pixels, the pixels of the screen, as the design is. Qt lays widgets out
+// in logical pixels, which differ only where the platform applies a device pixel ratio that nothing switches
+// off (a Wayland output scale, a whole number); the form converts where it meets Qt, rounding halves up.
+class TForm : public QMainWindow {
+public:
+    explicit TForm(const TFormDesign& design);
+    ~TForm() override;
+
+    TToolBar* ToolBar;
+    TImage* Image;
+    // The context menu of the window and the picture area; none until one is set.
+    QMenu* PopupMenu = nullptr;
+
+    std::function<void()> OnCreate;
+    // Runs once, before the window is first seen, with its frame known where the window manager tells it.
+    std::function<void()> OnShow;
+
+    // The outer geometry, frame included as far as the window manager has told it.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    // Moving the window (to another position) brings the size limits into force. Where the compositor places
+    // windows (Wayland) the window stays where it is put.
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    // Completes the window once it is built: the density rule, the client size, then OnCreate.
+    void Create();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ScaleForDensity();
+    void ApplyClientSize();
+    void MoveTo(const QPoint& position);
+    void EnforceLimits();
+    void ApplyLimits();
+    QMargins FrameExtents() const;
+    int ToLogical(int devicePixels) const;
+    int ToDevice(int logicalPixels) const;
+    void PopupContextMenu(const QPoint& globalPosition);
+
+    TFormDesign design_;
+    class ClientArea;
+    ClientArea* client_;
+    bool shown_ = false;
+    bool limitsInForce_ = false;
+    // The frame the window manager said it would put around the window, asked before the window was mapped.
+    QMargins askedFrame_;
+    // The frame the limits were translated with.
+    QMargins limitFrame_;
+};

@@ -1,0 +1,44 @@
+#include "ui/FormDesign.h"
+
+int MulDiv(int a, int b, int c) {
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    const std::int64_t twice = 2 * product / c;
+    // Round half away from zero: add the sign of the halved remainder.
+    const std::int64_t quotient = twice / 2 + twice % 2;
+    return static_cast<int>(quotient);
+}
+
+int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch) {
+    return MulDiv(design.FontHeight, pixelsPerInch, design.PixelsPerInch);
+}
+
+int TahomaTextHeight(int characterHeight) {
+    // 2048 units per em; the Windows ascent is 2049 units and the descent 423.
+    constexpr std::int64_t kUnitsPerEm = 2048;
+    constexpr std::int64_t kAscent = 2049;
+    constexpr std::int64_t kDescent = 423;
+    const auto rounded = [](std::int64_t units, int pixels) {
+        return static_cast<int>((2 * units * pixels + kUnitsPerEm) / (2 * kUnitsPerEm));
+    };
+    return rounded(kAscent, characterHeight) + rounded(kDescent, characterHeight);
+}
+
+TFormDesign ScaledForTextHeight(const TFormDesign& design, int textHeight) {
+    const auto scale = [&](int size) { return MulDiv(size, textHeight, design.TextHeight); };
+    TFormDesign scaled = design;
+    scaled.ClientWidth = scale(design.ClientWidth);
+    scaled.ClientHeight = scale(design.ClientHeight);
+    scaled.ToolBarHeight = scale(design.ToolBarHeight);
+    scaled.Constraints = {scale(design.Constraints.MinWidth), scale(design.Constraints.MinHeight),
+                          scale(design.Constraints.MaxWidth), scale(design.Constraints.MaxHeight)};
+    scaled.TextHeight = textHeight;
+    return scaled;
+}
+
+int LimitExtent(int extent, int minimum, int maximum) {
+    if (extent > maximum)
+        return maximum;
+    if (extent < minimum)
+        return minimum;
+    return extent;
+}

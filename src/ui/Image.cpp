@@ -1,0 +1,201 @@
+#include "ui/Image.h"
+
+#include "drawing/Bitmap.h"
+#include "drawing/Canvas.h"
+#include "ui/Application.h"
+#include "ui/MouseCapture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
+    const auto modifiers = event.modifiers();
+    const auto buttons = event.buttons();
+    const std::pair<bool, TShiftStateElement> held[] = {
+        {modifiers.testFlag(Qt::ShiftModifier), ssShift},
+        {modifiers.testFlag(Qt::AltModifier), ssAlt},
+        {modifiers.testFlag(Qt::ControlModifier), ssCtrl},
+        {buttons.testFlag(Qt::LeftButton), ssLeft},
+        {buttons.testFlag(Qt::RightButton), ssRight},
+        {buttons.testFlag(Qt::MiddleButton), ssMiddle},
+        {doubleClick, ssDouble},
+    };
+    TShiftState shift;
+    for (const auto& [isHeld, element] : held)
+        if (isHeld)
+            shift.Include(element);
+    return shift;
+}
+
+// Mouse coordinates travel as signed 16-bit values.
+std::int32_t Coordinate(qreal devicePixels) {
+    return static_cast<std::int16_t>(static_cast<int>(std::floor(devicePixels)));
+}
+
+QAccessibleInterface* PictureAreaAccessible(const QString&, QObject* object) {
+    if (auto* image = dynamic_cast<TImage*>(object))
+        return new QAccessibleWidget(image, QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(PictureAreaAccessible), true);
+    (void)accessible;
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Right-button events come to the area itself; it asks for the context menu on the release.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+TImage::~TImage() = default;
+
+int TImage::Width() const {
+    return static_cast<int>(std::lround(width() * devicePixelRatio()));
+}
+
+int TImage::Height() const {
+    return static_cast<int>(std::lround(height() * devicePixelRatio()));
+}
+
+TCanvas& TImage::Canvas() {
+    if (!surface_) {
+        surface_ = std::make_unique<TBitmap>();
+        // An area with no pixels in one direction gives a surface with none at all.
+        const bool empty = Width() <= 0 || Height() <= 0;
+        const std::int32_t surfaceWidth = empty ? 0 : Width();
+        const std::int32_t surfaceHeight = empty ? 0 : Height();
+        surface_->Assign(surfaceWidth, surfaceHeight,
+                         std::vector<std::uint32_t>(static_cast<std::size_t>(surfaceWidth) * surfaceHeight,
+                                                    PixelFromColor(clWhite)));
+        surface_->Canvas().OnChange = [this](const TRect& changed) { ShowChanged(changed); };
+    }
+    return surface_->Canvas();
+}
+
+// Only what changed is painted again: the device pixels of the rectangle, as the logical pixels that cover
+// them. Qt merges the requests until its next paint.
+void TImage::ShowChanged(const TRect& changed) {
+    if (changed.Left >= changed.Right || changed.Top >= changed.Bottom)
+        return;
+    const qreal ratio = devicePixelRatio();
+    const auto down = [ratio](std::int32_t device) { return static_cast<int>(std::floor(device / ratio)); };
+    const auto up = [ratio](std::int32_t device) { return static_cast<int>(std::ceil(device / ratio)); };
+    update(QRect(QPoint(down(changed.Left), down(changed.Top)),
+                 QPoint(up(changed.Right) - 1, up(changed.Bottom) - 1)));
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QColor buttonFace = palette().color(QPalette::Button);
+    if (!surface_ || surface_->Width() == 0) {
+        painter.fillRect(event->rect(), buttonFace);
+        return;
+    }
+    // The surface's pixels are opaque 0xAARRGGBB, which Qt shows as they stand. As an image of the device
+    // pixel ratio it covers one device pixel per pixel; at a ratio of 1 that is a plain copy.
+    QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(), surface_->Height(),
+                 surface_->Width() * 4, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatio();
+    image.setDevicePixelRatio(ratio);
+    const QRect surfaceRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+    const QRect shown = event->rect() & surfaceRect;
+    if (!shown.isEmpty()) {
+        const QRectF source(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
+        painter.drawImage(QRectF(shown), image, source & QRectF(image.rect()));
+    }
+    for (const QRect& beyond : QRegion(event->rect()).subtracted(shown))
+        painter.fillRect(beyond, buttonFace);
+}
+
+TPoint TImage::DevicePixel(const QPointF& position) const {
+    const qreal ratio = devicePixelRatio();
+    return {Coordinate(position.x() * ratio), Coordinate(position.y() * ratio)};
+}
+
+bool TImage::Inside(const QPointF& position) const {
+    return QRectF(rect()).contains(position);
+}
+
+bool TImage::Delivered(const QPointF& position) const {
+    return GetCapture() == this || Inside(position);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    Press(event, false);
+}
+
+// Qt sends press, release, double click, release; the double click is the second press.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    Press(event, true);
+}
+
+void TImage::Press(QMouseEvent* event, bool doubleClick) {
+    const auto button = ButtonOf(event->button());
+    const QPointF position = event->position();
+    if (!button || !Delivered(position))
+        return;
+    // Only the left button captures the mouse, until it comes up again.
+    if (*button == mbLeft)
+        SetCapture(this);
+    const TPoint at = DevicePixel(position);
+    RunHandler([&] {
+        if (OnMouseDown)
+            OnMouseDown(*button, ShiftStateOf(*event, doubleClick), at.X, at.Y);
+    });
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    // A release that went elsewhere (to a menu that took the mouse) still ends the capture.
+    if (GetCapture() == this && !(event->buttons() & Qt::LeftButton))
+        SetCapture(nullptr);
+    const QPointF position = event->position();
+    if (!Delivered(position))
+        return;
+    const TPoint at = DevicePixel(position);
+    RunHandler([&] {
+        if (OnMouseMove)
+            OnMouseMove(ShiftStateOf(*event, false), at.X, at.Y);
+    });
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const auto button = ButtonOf(event->button());
+    const QPointF position = event->position();
+    if (!button || !Delivered(position))
+        return;
+    if (*button == mbLeft && GetCapture() == this)
+        SetCapture(nullptr);
+    const TPoint at = DevicePixel(position);
+    const bool completed = RunHandler([&] {
+        if (OnMouseUp)
+            OnMouseUp(*button, ShiftStateOf(*event, false), at.X, at.Y);
+    });
+    if (completed && *button == mbRight && Inside(position) && ContextMenuRequested)
+        ContextMenuRequested(event->globalPosition().toPoint());
+}

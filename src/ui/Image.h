@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Types.h"
+#include "ui/MouseTypes.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TBitmap;
+class TCanvas;
+
+// The picture area: shows the surface one surface pixel per device pixel at its top-left corner, the button
+// face colour beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates
+// of the device pixel under the pointer. Where the platform applies a device pixel ratio (a Wayland output
+// scale), the area still works in device pixels: it paints the surface as an image of that ratio and converts
+// the pointer's logical position. Screen readers see it as a graphic.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+
+    // The area's size in device pixels.
+    int Width() const;
+    int Height() const;
+
+    // The canvas of the surface. The first read makes the surface at the area's current size, all white;
+    // it keeps that size for good.
+    TCanvas& Canvas();
+
+    using MouseButtonEvent = std::function<void(TMouseButton, TShiftState, std::int32_t x, std::int32_t y)>;
+    using MouseMoveEvent = std::function<void(TShiftState, std::int32_t x, std::int32_t y)>;
+    MouseButtonEvent OnMouseDown;
+    MouseMoveEvent OnMouseMove;
+    MouseButtonEvent OnMouseUp;
+    // Asked to open the context menu at a screen position, after the right button came up over the area.
+    std::function<void(const QPoint& globalPosition)> ContextMenuRequested;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Press(QMouseEvent* event, bool doubleClick);
+    void ShowChanged(const TRect& changed);
+    // The device pixel under a pointer position, as the 16-bit coordinates the handlers get.
+    TPoint DevicePixel(const QPointF& position) const;
+    bool Inside(const QPointF& position) const;
+    // Whether an event at this position reaches the handlers: anywhere while the area holds the capture,
+    // otherwise only over the area.
+    bool Delivered(const QPointF& position) const;
+
+    std::unique_ptr<TBitmap> surface_;
+};

@@ -1,28 +1,29 @@
 #include "app/Unit1.h"
 
+#include "app/MainFormTables.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
 #include "drawing/PenColors.h"
 #include "picture/DocumentCommands.h"
-#include "ui/Action.h"
-#include "ui/FileActions.h"
+#include "ui/Commands.h"
 #include "ui/Image.h"
-#include "ui/Screen.h"
+#include "ui/Menus.h"
+#include "ui/ToolBar.h"
+
+#include <QMenuBar>
 
 TMainForm* MainForm = nullptr;
 
 namespace {
-TFormDesign MainFormDesign() {
-    TFormDesign design;
-    design.ClientWidth = 884;
-    design.ClientHeight = 842;
-    design.ToolBarHeight = 29;
-    design.Constraints = {500, 400, 900, 900};
-    design.PixelsPerInch = 96;
-    design.FontHeight = -11;
-    design.TextHeight = 13;
-    return design;
-}
+constexpr FormDesign kMainFormDesign{
+    .ClientWidth = 884,
+    .ClientHeight = 842,
+    .ToolBarHeight = 29,
+    .Constraints = {.MinWidth = 500, .MinHeight = 400, .MaxWidth = 900, .MaxHeight = 900},
+    .PixelsPerInch = 96,
+    .FontHeight = -11,
+    .TextHeight = 13,
+};
 
 // The main window as the document commands see it.
 class MainFormDocument : public DocumentWindow {
@@ -47,7 +48,7 @@ int CentredStart(int screenExtent, int windowExtent) {
     return (screenExtent - windowExtent) / 2;
 }
 
-TMainForm::TMainForm() : TForm(MainFormDesign()) {
+TMainForm::TMainForm() : TForm(kMainFormDesign) {
     setWindowTitle(QString::fromUtf8(kProgramCaption));
     // What screen readers call the picture.
     Image->setAccessibleName(QStringLiteral("えをかくところ"));
@@ -64,6 +65,51 @@ TMainForm::TMainForm() : TForm(MainFormDesign()) {
     Image->OnMouseUp = [this](TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
         ImageMouseUp(button, shift, x, y);
     };
+}
+
+void TMainForm::CreateComponents() {
+    ImageList = new TImageList(QSize(16, 16), this);
+    ImageList->setObjectName(QStringLiteral("ImageList"));
+    for (int index = 0; index < kIconCount; ++index)
+        ImageList->Add(QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+
+    ActionManager = new TActionManager(this);
+    ActionManager->setObjectName(QStringLiteral("ActionManager"));
+    for (const CommandDescription& command : kCommands) {
+        const ActionDescription description{.Name = command.Name,
+                                            .Caption = command.Caption,
+                                            .ImageIndex = command.ImageIndex,
+                                            .ShortCut = command.ShortCut,
+                                            .Tag = command.Tag};
+        const auto handler = [this, bound = command.OnExecute](TAction* Sender) { (this->*bound)(Sender); };
+        switch (command.Kind) {
+        case CommandKind::Action:
+            ActionManager->Add<TAction>(description)->OnExecute = handler;
+            break;
+        case CommandKind::FileOpen:
+            FileOpen = ActionManager->Add<TFileOpen>(description);
+            FileOpen->OnAccept = handler;
+            break;
+        case CommandKind::FileSaveAs:
+            FileSaveAs = ActionManager->Add<TFileSaveAs>(description);
+            FileSaveAs->OnAccept = handler;
+            break;
+        case CommandKind::FileExit:
+            ActionManager->Add<TFileExit>(description);
+            break;
+        }
+    }
+    FileSave = ActionManager->Actions()[CommandIndex("FileSave")];
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    BuildMainMenu(*menuBar(), kMainMenu, ActionManager->Actions());
+
+    PopupActionBar = BuildPopupMenu(this, "PopupActionBar", kPopupItems, ActionManager->Actions());
+    PopupMenu = PopupActionBar;
+
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->Images = ImageList;
+    ToolBar->AddButtons(kToolButtons, ActionManager->Actions());
 }
 
 void TMainForm::FormCreate() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/Types.h"
 #include "ui/Form.h"
-#include "ui/MouseTypes.h"
+#include "ui/Image.h"
 
 #include <cstdint>
 #include <string>
@@ -40,10 +41,17 @@ public:
     void FileSaveExecute(TAction* Sender);
     void FileSaveAsAccept(TAction* Sender);
 
-private:
-    friend class TMainFormProbe; // the tests' view of the tool state
+    // The drawing tools' state, as the mouse handlers left it.
+    struct ToolState {
+        bool Drawing;
+        bool EllipseMode;
+        bool FirstCornerSet;
+        TPoint FirstCorner;
+    };
+    ToolState Tools() const { return {Drawing, EllipseMode, FirstCornerSet, {FirstCornerX, FirstCornerY}}; }
 
-    // Builds the commands, the menus and the toolbar from the window's description.
+private:
+    // Builds the commands, the menus and the toolbar from the window's tables.
     void CreateComponents();
     void WhitenSurface();
 

@@ -1,18 +1,19 @@
 #include "ui/Application.h"
 
 #include "core/ErrorMessages.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/ErrorReport.h"
 #include "ui/Form.h"
-#include "ui/MouseCapture.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <cerrno>
+#include <new>
 
 TApplication* Application = nullptr;
 
-namespace {
 void ShowModalErrorBox(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
     // A file name in the message is text, never markup.
@@ -21,6 +22,7 @@ void ShowModalErrorBox(const QString& title, const QString& text) {
     box.exec();
 }
 
+namespace {
 // The program's icon, "MAINICON", at every size it is drawn at.
 QIcon MainIcon() {
     QIcon icon;
@@ -30,10 +32,8 @@ QIcon MainIcon() {
 }
 } // namespace
 
-TApplication::ErrorBox TApplication::ShowErrorBox = ShowModalErrorBox;
-
-TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())) {
+TApplication::TApplication(int& argc, char** argv, ErrorBox errorBox)
+    : QApplication(argc, argv), title_(ApplicationTitle(applicationFilePath())), errorBox_(errorBox) {
     Application = this;
     // Every window without an icon of its own, the main window among them, shows the program's.
     setWindowIcon(MainIcon());
@@ -59,7 +59,7 @@ int TApplication::Run() {
 void TApplication::HandleException(const std::exception_ptr& error) {
     ReleaseCapture();
     const std::string text = ErrorReportText(InnermostMessage(error));
-    ShowErrorBox(title_, QString::fromStdString(text));
+    errorBox_(title_, QString::fromStdString(text));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
@@ -80,4 +80,55 @@ bool RunHandler(const std::function<void()>& handler) {
         Application->HandleException(std::current_exception());
         return false;
     }
+}
+
+QString ApplicationTitle(const QString& executablePath) {
+    constexpr qsizetype kPathBufferUnits = 255;
+    const QString path = executablePath.left(kPathBufferUnits);
+    QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (const qsizetype dot = name.indexOf(u'.'); dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+std::string InnermostMessage(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        // Memory that ran out where no error of the program's own reports it: the system's text, never the
+        // exception's name.
+        return OSErrorMessage(ENOMEM);
+    } catch (const std::exception& outer) {
+        try {
+            std::rethrow_if_nested(outer);
+        } catch (...) {
+            std::string inner = InnermostMessage(std::current_exception());
+            if (!inner.empty())
+                return inner;
+        }
+        return outer.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+namespace {
+QPointer<QWidget>& CaptureControl() {
+    static QPointer<QWidget> control;
+    return control;
+}
+} // namespace
+
+QWidget* GetCapture() {
+    return CaptureControl();
+}
+
+void SetCapture(QWidget* control) {
+    CaptureControl() = control;
+}
+
+void ReleaseCapture() {
+    CaptureControl() = nullptr;
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
 }

@@ -2,7 +2,6 @@
 
 #include "ui/Application.h"
 #include "ui/Image.h"
-#include "ui/Screen.h"
 #include "ui/ToolBar.h"
 #include "ui/WindowFrame.h"
 
@@ -11,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWindow>
@@ -44,13 +44,30 @@ protected:
 };
 
 namespace {
+QScreen& Primary() {
+    return *QGuiApplication::primaryScreen();
+}
+
 // Wayland compositors place windows themselves, and there Qt draws the frame inside the window.
 bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 } // namespace
 
-TForm::TForm(const TFormDesign& design) : design_(design), client_(new ClientArea(this)) {
+int TScreen::Width() {
+    return static_cast<int>(std::lround(Primary().geometry().width() * Primary().devicePixelRatio()));
+}
+
+int TScreen::Height() {
+    return static_cast<int>(std::lround(Primary().geometry().height() * Primary().devicePixelRatio()));
+}
+
+int TScreen::PixelsPerInch() {
+    // Qt's logical pixels are device pixels times the ratio; its logical density counts logical pixels.
+    return static_cast<int>(std::lround(Primary().logicalDotsPerInchY() * Primary().devicePixelRatio()));
+}
+
+TForm::TForm(const FormDesign& design) : design_(design), client_(new ClientArea(this)) {
     setCentralWidget(client_);
     // The client size counts the menu bar, so it stays in the window even where the desktop has a global
     // menu.

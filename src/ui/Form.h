@@ -11,6 +11,16 @@ class QMenu;
 class TImage;
 class TToolBar;
 
+// The primary monitor: its whole area, not the work area and not the desktop of all monitors, in device
+// pixels.
+struct TScreen {
+    static int Width();
+    static int Height();
+    // The density the desktop asks for, in device pixels per inch: X11's logical density (Xft.dpi), or 96 per
+    // step of a Wayland output scale (192 at scale 2).
+    static int PixelsPerInch();
+};
+
 // A main window: the menu bar, and below it the client area with the toolbar strip at the top and the
 // picture area filling the rest. Its outer size (frame included) is limited from the first placement on.
 //
@@ -19,7 +29,7 @@ class TToolBar;
 // off (a Wayland output scale, a whole number); the form converts where it meets Qt, rounding halves up.
 class TForm : public QMainWindow {
 public:
-    explicit TForm(const TFormDesign& design);
+    explicit TForm(const FormDesign& design);
     ~TForm() override;
 
     TToolBar* ToolBar;
@@ -60,7 +70,7 @@ private:
     int ToDevice(int logicalPixels) const;
     void PopupContextMenu(const QPoint& globalPosition);
 
-    TFormDesign design_;
+    FormDesign design_;
     class ClientArea;
     ClientArea* client_;
     bool shown_ = false;

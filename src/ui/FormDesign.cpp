@@ -8,7 +8,7 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(quotient);
 }
 
-int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch) {
+int FontHeightForDensity(const FormDesign& design, int pixelsPerInch) {
     return MulDiv(design.FontHeight, pixelsPerInch, design.PixelsPerInch);
 }
 
@@ -23,9 +23,9 @@ int TahomaTextHeight(int characterHeight) {
     return rounded(kAscent, characterHeight) + rounded(kDescent, characterHeight);
 }
 
-TFormDesign ScaledForTextHeight(const TFormDesign& design, int textHeight) {
+FormDesign ScaledForTextHeight(const FormDesign& design, int textHeight) {
     const auto scale = [&](int size) { return MulDiv(size, textHeight, design.TextHeight); };
-    TFormDesign scaled = design;
+    FormDesign scaled = design;
     scaled.ClientWidth = scale(design.ClientWidth);
     scaled.ClientHeight = scale(design.ClientHeight);
     scaled.ToolBarHeight = scale(design.ToolBarHeight);

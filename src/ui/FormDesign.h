@@ -12,7 +12,7 @@ struct TSizeConstraints {
 
 // The sizes a window was designed with, in device pixels, and the density and font height they were designed
 // at. The font is Tahoma.
-struct TFormDesign {
+struct FormDesign {
     int ClientWidth = 0;
     int ClientHeight = 0;
     int ToolBarHeight = 0;
@@ -26,7 +26,7 @@ struct TFormDesign {
 int MulDiv(int a, int b, int c);
 
 // The font height of a design shown at another density.
-int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch);
+int FontHeightForDensity(const FormDesign& design, int pixelsPerInch);
 
 // The height of a line of Tahoma text (ascent plus descent, each rounded to whole pixels) for a font whose
 // characters are the given number of pixels high. Worked out from the font's published metrics, so the window
@@ -34,7 +34,7 @@ int FontHeightForDensity(const TFormDesign& design, int pixelsPerInch);
 int TahomaTextHeight(int characterHeight);
 
 // The design with every size multiplied by textHeight / the designed text height.
-TFormDesign ScaledForTextHeight(const TFormDesign& design, int textHeight);
+FormDesign ScaledForTextHeight(const FormDesign& design, int textHeight);
 
 // One outer extent within its limits; the maximum is tested first.
 int LimitExtent(int extent, int minimum, int maximum);

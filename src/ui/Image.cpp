@@ -3,7 +3,6 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "ui/Application.h"
-#include "ui/MouseCapture.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -36,7 +35,7 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
 TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
     const auto modifiers = event.modifiers();
     const auto buttons = event.buttons();
-    const std::pair<bool, TShiftStateElement> held[] = {
+    const std::pair<bool, ShiftStateElement> held[] = {
         {modifiers.testFlag(Qt::ShiftModifier), ssShift},
         {modifiers.testFlag(Qt::AltModifier), ssAlt},
         {modifiers.testFlag(Qt::ControlModifier), ssCtrl},
@@ -58,7 +57,7 @@ std::int32_t Coordinate(qreal devicePixels) {
 }
 
 QAccessibleInterface* PictureAreaAccessible(const QString&, QObject* object) {
-    if (auto* image = dynamic_cast<TImage*>(object))
+    if (auto* image = qobject_cast<TImage*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
     return nullptr;
 }

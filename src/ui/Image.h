@@ -1,16 +1,37 @@
 #pragma once
 
 #include "core/Types.h"
-#include "ui/MouseTypes.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class TBitmap;
 class TCanvas;
+
+// The button of a press or a release.
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The keys and buttons held at a mouse event; ssDouble marks the second press of a double click.
+enum ShiftStateElement { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+
+class TShiftState {
+public:
+    constexpr TShiftState() = default;
+    constexpr TShiftState(std::initializer_list<ShiftStateElement> elements) {
+        for (const auto element : elements)
+            Include(element);
+    }
+    constexpr void Include(ShiftStateElement element) { bits_ |= static_cast<std::uint8_t>(1u << element); }
+    constexpr bool Contains(ShiftStateElement element) const { return (bits_ >> element) & 1u; }
+    friend constexpr bool operator==(TShiftState, TShiftState) = default;
+
+private:
+    std::uint8_t bits_ = 0;
+};
 
 // The picture area: shows the surface one surface pixel per device pixel at its top-left corner, the button
 // face colour beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates
@@ -18,6 +39,8 @@ class TCanvas;
 // scale), the area still works in device pixels: it paints the surface as an image of that ratio and converts
 // the pointer's logical position. Screen readers see it as a graphic.
 class TImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* parent);
     ~TImage() override;

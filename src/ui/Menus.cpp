@@ -1,16 +1,17 @@
 #include "ui/Menus.h"
 
-#include "ui/Action.h"
-#include "ui/ActionManager.h"
+#include "ui/Commands.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
-void AddItems(QMenu& menu, std::span<const TMenuItemDescription> items, const TActionManager& actions) {
-    for (const TMenuItemDescription& item : items) {
-        QAction* added = item.Action ? new TMenuItem(actions.Find(item.Action), &menu) : new QAction(&menu);
-        added->setSeparator(item.Action == nullptr);
+void AddItems(QMenu& menu, std::span<const MenuItemDescription> items, std::span<TAction* const> actions) {
+    for (const MenuItemDescription& item : items) {
+        const bool separator = item.Action == MenuItemDescription::Separator;
+        QAction* added = separator ? new QAction(&menu)
+                                   : new TMenuItem(actions[static_cast<std::size_t>(item.Action)], &menu);
+        added->setSeparator(separator);
         added->setObjectName(QString::fromUtf8(item.Name));
         menu.addAction(added);
     }
@@ -25,9 +26,9 @@ TMenuItem::TMenuItem(TAction* action, QObject* owner) : QAction(action->text(), 
     connect(this, &QAction::triggered, action, &QAction::trigger);
 }
 
-void BuildMainMenu(QMenuBar& menuBar, std::span<const TMenuDescription> menus,
-                   const TActionManager& actions) {
-    for (const TMenuDescription& description : menus) {
+void BuildMainMenu(QMenuBar& menuBar, std::span<const MenuDescription> menus,
+                   std::span<TAction* const> actions) {
+    for (const MenuDescription& description : menus) {
         auto* menu = new QMenu(QString::fromUtf8(description.Caption), &menuBar);
         menu->setObjectName(QString::fromUtf8(description.Name));
         AddItems(*menu, description.Items, actions);
@@ -35,8 +36,8 @@ void BuildMainMenu(QMenuBar& menuBar, std::span<const TMenuDescription> menus,
     }
 }
 
-QMenu* BuildPopupMenu(QWidget* owner, const char* name, std::span<const TMenuItemDescription> items,
-                      const TActionManager& actions) {
+QMenu* BuildPopupMenu(QWidget* owner, const char* name, std::span<const MenuItemDescription> items,
+                      std::span<TAction* const> actions) {
     auto* menu = new QMenu(owner);
     menu->setObjectName(QString::fromUtf8(name));
     AddItems(*menu, items, actions);

@@ -1,18 +1,57 @@
 #include "ui/ToolBar.h"
 
-#include "ui/Action.h"
-#include "ui/ActionManager.h"
-#include "ui/ImageList.h"
-#include "ui/ToolButton.h"
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOption>
 
-void TToolBar::AddButtons(std::span<const TToolButtonDescription> buttons, const TActionManager& actions) {
-    for (const TToolButtonDescription& description : buttons) {
+TImageList::TImageList(QSize size, QObject* owner) : QObject(owner), size_(size) {}
+
+void TImageList::Add(const QString& file) {
+    images_.emplace_back(QPixmap(file));
+}
+
+QIcon TImageList::Icon(int index) const {
+    if (index < 0 || index >= Count())
+        return {};
+    return images_[static_cast<std::size_t>(index)];
+}
+
+TToolButton::TToolButton(TAction* action, QWidget* parent) : QToolButton(parent), Action(action) {
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Toolbar buttons never take the keyboard from the window.
+    setFocusPolicy(Qt::NoFocus);
+    if (action)
+        connect(this, &QToolButton::clicked, action, &QAction::trigger);
+}
+
+void ToolSeparator::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    // Between buttons in a row the mark stands upright.
+    option.state |= QStyle::State_Horizontal;
+    style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &option, &painter, this);
+}
+
+QString ToolTipText(const QString& hint, TShortCut shortCut) {
+    const QString shortHint = hint.section(QLatin1Char('|'), 0, 0);
+    const QString shortCutText = ShortCutToText(shortCut);
+    if (shortCutText.isEmpty())
+        return shortHint;
+    return QStringLiteral("%1 (%2)").arg(shortHint, shortCutText);
+}
+
+void TToolBar::AddButtons(std::span<const ToolButtonDescription> buttons, std::span<TAction* const> actions) {
+    for (const ToolButtonDescription& description : buttons) {
         QWidget* placed = nullptr;
         if (description.Style == TToolButtonStyle::Separator) {
-            placed = new TToolSeparator(this);
+            placed = new ToolSeparator(this);
             placed->setGeometry(description.Left, 0, description.Width, ButtonHeight);
         } else {
-            TAction* action = description.Action ? actions.Find(description.Action) : nullptr;
+            TAction* action = description.Action == ToolButtonDescription::NoAction
+                                  ? nullptr
+                                  : actions[static_cast<std::size_t>(description.Action)];
             auto* button = new TToolButton(action, this);
             button->setIconSize(Images->Size());
             button->setIcon(Images->Icon(action ? action->ImageIndex : description.ImageIndex));

@@ -1,27 +1,74 @@
 #pragma once
 
+#include "ui/Commands.h"
 #include "ui/ToolTips.h"
 
+#include <QIcon>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 #include <span>
+#include <vector>
 
-class TActionManager;
-class TImageList;
+// Icons of one size, by index. An index outside the list gives an empty icon, which draws nothing.
+class TImageList : public QObject {
+public:
+    TImageList(QSize size, QObject* owner);
+
+    QSize Size() const { return size_; }
+    int Count() const { return static_cast<int>(images_.size()); }
+    // Appends the picture in the file (or resource) as the next index.
+    void Add(const QString& file);
+    QIcon Icon(int index) const;
+
+private:
+    QSize size_;
+    std::vector<QIcon> images_;
+};
+
+// A flat toolbar button showing an icon only; clicked, it executes its command, when it has one.
+class TToolButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    TToolButton(TAction* action, QWidget* parent);
+
+    TAction* const Action;
+};
+
+// A gap between groups of buttons with the platform's separator mark in its middle.
+class ToolSeparator : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 enum class TToolButtonStyle { Button, Separator };
 
-// One place on the toolbar: a button bound to the command named (or to none), or a separator gap.
-struct TToolButtonDescription {
+// One place on the toolbar: a button bound to a command of the list (or to none), or a separator gap.
+struct ToolButtonDescription {
+    static constexpr int NoAction = -1;
+
     const char* Name;
     int Left;
-    TToolButtonStyle Style;
-    int Width = 0; // separators only; buttons take the toolbar's button width
-    const char* Action = nullptr;
+    TToolButtonStyle Style = TToolButtonStyle::Button;
+    int Width = 0;              // separators only; buttons take the toolbar's button width
+    int Action = NoAction;      // the command's index in the command list
     const char* Hint = nullptr; // the button's own tooltip text, used instead of the command's hint
     int ImageIndex = -1;        // for a button without a command; one with a command shows the command's icon
     const char* AccessibleName = nullptr; // what screen readers call a button without a hint
 };
+
+// A button's tooltip: its hint up to the first "|", and where its command has a shortcut, "%s (%s)" with the
+// shortcut's text.
+QString ToolTipText(const QString& hint, TShortCut shortCut);
 
 // The toolbar strip at the top of the client area; its buttons stand at fixed positions in it, at its top.
 class TToolBar : public QWidget {
@@ -32,9 +79,9 @@ public:
     int ButtonWidth = 23;
     int ButtonHeight = 22;
 
-    void AddButtons(std::span<const TToolButtonDescription> buttons, const TActionManager& actions);
+    void AddButtons(std::span<const ToolButtonDescription> buttons, std::span<TAction* const> actions);
 
 private:
     // The buttons with a hint show it as their tip.
-    TToolTips toolTips_;
+    ToolTips toolTips_;
 };

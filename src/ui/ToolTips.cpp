@@ -15,7 +15,7 @@ void CloseTip() {
 }
 } // namespace
 
-TToolTips::TToolTips() {
+ToolTips::ToolTips() {
     wakeUp_.setSingleShot(true);
     wakeUp_.setInterval(HintPause);
     connect(&wakeUp_, &QTimer::timeout, this, [this] {
@@ -30,11 +30,11 @@ TToolTips::TToolTips() {
     qApp->installEventFilter(this);
 }
 
-void TToolTips::Add(QWidget* button) {
+void ToolTips::Add(QWidget* button) {
     buttons_.insert(button);
 }
 
-bool TToolTips::eventFilter(QObject* watched, QEvent* event) {
+bool ToolTips::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
         // Only coming onto a button counts: a platform may enter the button under the pointer again without
@@ -76,12 +76,12 @@ bool TToolTips::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TToolTips::Show(QWidget* button, QPoint pointer) {
+void ToolTips::Show(QWidget* button, QPoint pointer) {
     leave_.stop();
     QToolTip::showText(pointer, button->toolTip(), button, QRect(), HintHidePause);
 }
 
-void TToolTips::Cancel() {
+void ToolTips::Cancel() {
     wakeUp_.stop();
     leave_.stop();
     if (QToolTip::isVisible())

@@ -20,9 +20,9 @@ constexpr int HintHidePause = 2500;
 // leaves the button, and on a key press, a mouse button press or a wheel turn, which also call off a tip
 // still due until the pointer comes onto a button again. While a tip shows, moving straight onto another
 // button shows that button's tip at once.
-class TToolTips : public QObject {
+class ToolTips : public QObject {
 public:
-    TToolTips();
+    ToolTips();
 
     void Add(QWidget* button);
 

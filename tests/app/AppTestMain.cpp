@@ -1,3 +1,4 @@
+#include "ErrorBoxes.h"
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,17 @@
 #include <filesystem>
 
 #include <stdlib.h>
+
+std::vector<ShownErrorBox>& ErrorBoxes() {
+    static std::vector<ShownErrorBox> boxes;
+    return boxes;
+}
+
+namespace {
+void RecordErrorBox(const QString& title, const QString& text) {
+    ErrorBoxes().push_back({title, text});
+}
+} // namespace
 
 // The tests need the application object, as the program has one.
 int main(int argc, char** argv) {
@@ -22,7 +34,7 @@ int main(int argc, char** argv) {
     PrepareDisplay();
     int result = 0;
     {
-        TApplication application(argc, argv);
+        TApplication application(argc, argv, RecordErrorBox);
         result = RUN_ALL_TESTS();
     }
     if (configMade)

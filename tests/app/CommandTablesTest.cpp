@@ -1,13 +1,9 @@
 // The built command list, menus, context menu and toolbar, held against the window's tables.
+#include "app/MainFormTables.h"
 #include "app/Unit1.h"
-#include "ui/Action.h"
-#include "ui/ActionManager.h"
-#include "ui/FileActions.h"
-#include "ui/FileExit.h"
-#include "ui/ImageList.h"
+#include "ui/Commands.h"
 #include "ui/Menus.h"
 #include "ui/ToolBar.h"
-#include "ui/ToolButton.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +28,11 @@ std::string Name(const QObject* object) {
 enum class Kind { Plain, Open, SaveAs, Exit };
 
 Kind KindOf(TAction* action) {
-    if (dynamic_cast<TFileOpen*>(action))
+    if (qobject_cast<TFileOpen*>(action))
         return Kind::Open;
-    if (dynamic_cast<TFileSaveAs*>(action))
+    if (qobject_cast<TFileSaveAs*>(action))
         return Kind::SaveAs;
-    if (dynamic_cast<TFileExit*>(action))
+    if (qobject_cast<TFileExit*>(action))
         return Kind::Exit;
     return Kind::Plain;
 }
@@ -79,16 +75,17 @@ TEST_F(CommandTables, CommandListHoldsEveryCommandInOrder) {
     };
     const std::vector<TAction*>& actions = form->ActionManager->Actions();
     ASSERT_EQ(actions.size(), std::size(expected));
-    EXPECT_EQ(form->ActionManager->Images, form->ImageList);
+    // The program shows neither a command's category nor its hint: they stay in the table.
+    ASSERT_EQ(std::size(kCommands), std::size(expected));
     for (std::size_t i = 0; i < actions.size(); ++i) {
         TAction* action = actions[i];
         const auto& row = expected[i];
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Name(action), row.name);
         EXPECT_EQ(KindOf(action), row.kind);
-        EXPECT_EQ(action->Category, Utf8(row.category));
+        EXPECT_EQ(Utf8(kCommands[i].Category), Utf8(row.category));
         EXPECT_EQ(action->text(), Utf8(row.caption));
-        EXPECT_EQ(action->Hint, Utf8(row.hint));
+        EXPECT_EQ(Utf8(kCommands[i].Hint), Utf8(row.hint));
         EXPECT_EQ(action->ImageIndex, row.imageIndex);
         EXPECT_EQ(action->Tag, row.tag);
         // Only the open command has a shortcut; no command is ever disabled, hidden or marked.
@@ -112,7 +109,7 @@ std::vector<std::string> Items(const QMenu& menu) {
         std::string text = Name(item) + ":";
         if (item->isSeparator())
             text += "-";
-        else if (auto* bound = dynamic_cast<TMenuItem*>(item)) {
+        else if (auto* bound = qobject_cast<TMenuItem*>(item)) {
             text += Name(bound->Action);
             EXPECT_EQ(item->text().section('\t', 0, 0), bound->Action->text()) << Name(item);
         }
@@ -222,12 +219,12 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         QWidget* widget = placed[i];
         EXPECT_EQ(Name(widget), row.name);
         if (row.separatorWidth != button) {
-            EXPECT_NE(dynamic_cast<TToolSeparator*>(widget), nullptr);
+            EXPECT_NE(qobject_cast<ToolSeparator*>(widget), nullptr);
             EXPECT_EQ(widget->geometry(), QRect(row.left, 0, row.separatorWidth, 22));
             EXPECT_TRUE(widget->toolTip().isEmpty());
             continue;
         }
-        auto* toolButton = dynamic_cast<TToolButton*>(widget);
+        auto* toolButton = qobject_cast<TToolButton*>(widget);
         ASSERT_NE(toolButton, nullptr);
         EXPECT_EQ(toolButton->geometry(), QRect(row.left, 0, 23, 22));
         EXPECT_EQ(Name(toolButton->Action), row.command ? row.command : "(none)");

@@ -4,14 +4,10 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
-#include "ui/Action.h"
-#include "ui/ActionManager.h"
-#include "ui/FileActions.h"
-#include "ui/FileExit.h"
+#include "ui/Commands.h"
 #include "ui/Image.h"
 #include "ui/Menus.h"
 #include "ui/ToolBar.h"
-#include "ui/ToolButton.h"
 
 #include <gtest/gtest.h>
 
@@ -109,14 +105,13 @@ TEST_F(Commands, EachPenCommandSetsThePenFromItsButtonAndItsMenuItems) {
 }
 
 TEST_F(Commands, EveryButtonAndItemExecutesItsOwnCommandOnce) {
-    // (The classes carry no meta-object of their own, so they are told apart by dynamic_cast.)
     std::vector<std::pair<std::string, std::function<void()>>> places;
     for (QWidget* widget : form->ToolBar->findChildren<QWidget*>())
-        if (auto* button = dynamic_cast<TToolButton*>(widget); button && button->Action)
+        if (auto* button = qobject_cast<TToolButton*>(widget); button && button->Action)
             places.push_back({button->Action->objectName().toStdString(),
                               [button] { QTest::mouseClick(button, Qt::LeftButton); }});
     for (QAction* action : form->findChildren<QAction*>())
-        if (auto* item = dynamic_cast<TMenuItem*>(action); item && !dynamic_cast<TFileExit*>(item->Action))
+        if (auto* item = qobject_cast<TMenuItem*>(action); item && !qobject_cast<TFileExit*>(item->Action))
             places.push_back({item->Action->objectName().toStdString(), [item] { item->trigger(); }});
     // Buttons, menu-bar items less the exit, context-menu items.
     ASSERT_EQ(places.size(), 16u + 16u + 14u);

@@ -1,11 +1,12 @@
 #include "../picture/DialogScript.h"
 #include "../picture/TempFolder.h"
+#include "ErrorBoxes.h"
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpFile.h"
 #include "ui/Application.h"
-#include "ui/FileActions.h"
+#include "ui/Commands.h"
 #include "ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,11 @@ QString Caption(const std::string& path) {
     return QString::fromStdString("るぽぱむ - " + path);
 }
 
-std::vector<QString> reports;
-void RecordReport(const QString&, const QString& text) {
-    reports.push_back(text);
-}
-
 // The commands of the real main window, chosen as from a menu, with dialogs that answer from a script.
 class MainWindowDocument : public testing::Test, public DialogScript {
 protected:
     void SetUp() override {
-        reports.clear();
-        TApplication::ShowErrorBox = RecordReport;
+        ErrorBoxes().clear();
         form = std::make_unique<TMainForm>();
         form->Create();
         form->show();
@@ -46,7 +41,6 @@ protected:
         form->FileOpen->Dialog->Run = Runner(openPresets);
         form->FileSaveAs->Dialog->Run = Runner(savePresets);
     }
-    void TearDown() override { TApplication::ShowErrorBox = original_; }
 
     const TBitmap& Surface() { return form->Image->Canvas().Bitmap(); }
     std::vector<std::uint32_t> Pixels() {
@@ -56,9 +50,6 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<TMainForm> form;
-
-private:
-    TApplication::ErrorBox original_ = TApplication::ShowErrorBox;
 };
 
 TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
@@ -106,8 +97,9 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     const std::vector<std::uint32_t> before = Pixels();
     answers = {missing};
     form->FileOpen->trigger();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].toStdString(), "ファイル " + missing + " は開けません。 No such file or directory ");
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text.toStdString(),
+              "ファイル " + missing + " は開けません。 No such file or directory ");
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(form->windowTitle(), Caption(opened));
 
@@ -119,7 +111,7 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     EXPECT_EQ(savePresets, (std::vector<std::string>{"", saved}));
     EXPECT_EQ(openPresets, (std::vector<std::string>{"", opened}));
     EXPECT_EQ(form->windowTitle(), Caption(opened));
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ErrorBoxes().size(), 1u);
 }
 
 } // namespace

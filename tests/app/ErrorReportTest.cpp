@@ -1,4 +1,4 @@
-#include "ui/ErrorReport.h"
+#include "ErrorBoxes.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -27,27 +27,10 @@ std::exception_ptr Nested(const Exception& inner, const Exception& outer) {
     }
 }
 
-struct ShownBox {
-    QString title;
-    QString text;
-    int count = 0;
-};
-ShownBox shown;
-void RecordBox(const QString& title, const QString& text) {
-    shown = {title, text, shown.count + 1};
-}
-
-// Replaces the modal box for one test.
+// Each test looks at the boxes of its own error reports.
 class ErrorReport : public testing::Test {
 protected:
-    void SetUp() override {
-        shown = {};
-        TApplication::ShowErrorBox = RecordBox;
-    }
-    void TearDown() override { TApplication::ShowErrorBox = original_; }
-
-private:
-    TApplication::ErrorBox original_ = TApplication::ShowErrorBox;
+    void SetUp() override { ErrorBoxes().clear(); }
 };
 
 class ThrowingObject : public QObject {
@@ -80,16 +63,16 @@ TEST_F(ErrorReport, ExceptionEscapingAnEventIsReportedAndTheProgramGoesOn) {
     ThrowingObject receiver;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &event);
-    EXPECT_EQ(shown.count, 1);
-    EXPECT_EQ(shown.title, Application->Title());
-    EXPECT_EQ(shown.text, QString::fromUtf8("ストリームからの読み込みエラー."));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes().back().title, Application->Title());
+    EXPECT_EQ(ErrorBoxes().back().text, QString::fromUtf8("ストリームからの読み込みエラー."));
 
     QCoreApplication::sendEvent(&receiver, &event);
-    EXPECT_EQ(shown.count, 2);
+    EXPECT_EQ(ErrorBoxes().size(), 2u);
 }
 
 TEST_F(ErrorReport, ExceptionsInCreateAndShowAreReportedAndStartUpGoesOn) {
-    TFormDesign design;
+    FormDesign design;
     design.ClientWidth = 600;
     design.ClientHeight = 400;
     design.Constraints = {100, 100, 900, 900};
@@ -98,10 +81,12 @@ TEST_F(ErrorReport, ExceptionsInCreateAndShowAreReportedAndStartUpGoesOn) {
     form.OnShow = [] { throw EOutOfResources("表示"); };
 
     form.Create();
-    EXPECT_EQ(shown.text, QString::fromUtf8("作成."));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes().back().text, QString::fromUtf8("作成."));
     EXPECT_EQ(form.centralWidget()->size(), QSize(600, 400));
     form.show();
-    EXPECT_EQ(shown.text, QString::fromUtf8("表示."));
+    ASSERT_EQ(ErrorBoxes().size(), 2u);
+    EXPECT_EQ(ErrorBoxes().back().text, QString::fromUtf8("表示."));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
 }
 
@@ -119,7 +104,7 @@ TEST(ErrorBox, IsModalWithTheStopIconAndOneOkButton) {
         buttons = box->buttons().size();
         box->button(QMessageBox::Ok)->click();
     });
-    Application->HandleException(std::make_exception_ptr(Exception("開けません。")));
+    ShowModalErrorBox(Application->Title(), QString::fromUtf8("開けません。."));
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(title, Application->Title());
     EXPECT_EQ(text, QString::fromUtf8("開けません。."));

@@ -1,5 +1,5 @@
-#include "ui/FileDialogs.h"
 #include "../picture/TempFolder.h"
+#include "ui/Commands.h"
 
 #include <gtest/gtest.h>
 

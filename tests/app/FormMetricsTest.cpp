@@ -1,5 +1,5 @@
 #include "app/Unit1.h"
-#include "ui/ApplicationTitle.h"
+#include "ui/Application.h"
 #include "ui/FormDesign.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(FormMetrics, OuterExtentLimitsTestTheMaximumFirst) {
 }
 
 TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
-    TFormDesign design;
+    FormDesign design;
     design.ClientWidth = 884;
     design.ClientHeight = 842;
     design.ToolBarHeight = 29;
@@ -73,7 +73,7 @@ TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
     for (const auto& t : tahoma)
         EXPECT_EQ(TahomaTextHeight(t.characterHeight), t.textHeight) << t.characterHeight;
 
-    const TFormDesign scaled = ScaledForTextHeight(design, 17);
+    const FormDesign scaled = ScaledForTextHeight(design, 17);
     EXPECT_EQ(scaled.ClientWidth, 1156);
     EXPECT_EQ(scaled.ClientHeight, 1101);
     EXPECT_EQ(scaled.ToolBarHeight, 38);

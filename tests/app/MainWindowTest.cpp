@@ -1,13 +1,13 @@
+#include "ErrorBoxes.h"
 #include "ShownMainForm.h"
 #include "app/Unit1.h"
+#include "core/Exceptions.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
-#include "core/Exceptions.h"
 #include "ui/Application.h"
+#include "ui/Form.h"
 #include "ui/Image.h"
-#include "ui/MouseCapture.h"
-#include "ui/Screen.h"
 #include "ui/ToolBar.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +43,9 @@ protected:
 
 std::string Describe(const char* kind, TShiftState shift, std::int32_t x, std::int32_t y) {
     std::string text = kind;
-    const std::pair<TShiftStateElement, char> names[] = {{ssLeft, 'L'},   {ssRight, 'R'}, {ssMiddle, 'M'},
-                                                         {ssDouble, 'D'}, {ssShift, 'S'}, {ssAlt, 'A'},
-                                                         {ssCtrl, 'C'}};
+    const std::pair<ShiftStateElement, char> names[] = {{ssLeft, 'L'},   {ssRight, 'R'}, {ssMiddle, 'M'},
+                                                        {ssDouble, 'D'}, {ssShift, 'S'}, {ssAlt, 'A'},
+                                                        {ssCtrl, 'C'}};
     text += " ";
     for (const auto& [element, name] : names)
         if (shift.Contains(element))
@@ -203,11 +203,7 @@ TEST_F(MainWindow, ContextMenuOpensOnTheRightReleaseAndFromTheKeyboard) {
 }
 
 TEST_F(MainWindow, ExceptionInAMouseHandlerIsReportedAndEndsTheCapture) {
-    QString reported;
-    static QString* sink;
-    sink = &reported;
-    const auto original = TApplication::ShowErrorBox;
-    TApplication::ShowErrorBox = [](const QString&, const QString& text) { *sink = text; };
+    ErrorBoxes().clear();
     Move(10, 10);
     int moves = 0;
     form->Image->OnMouseMove = [&](TShiftState, std::int32_t, std::int32_t) {
@@ -217,10 +213,10 @@ TEST_F(MainWindow, ExceptionInAMouseHandlerIsReportedAndEndsTheCapture) {
 
     Press(10, 10);
     Move(20, 20);
-    EXPECT_EQ(reported, QString::fromUtf8("システムリソースが足りません."));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes().back().text, QString::fromUtf8("システムリソースが足りません."));
     EXPECT_EQ(GetCapture(), nullptr);
     Move(-20, 20);
     EXPECT_EQ(moves, 1);
     Release(-20, 20);
-    TApplication::ShowErrorBox = original;
 }

@@ -1,5 +1,5 @@
-#include "ui/ShortCut.h"
-#include "ui/ToolButton.h"
+#include "ui/Commands.h"
+#include "ui/ToolBar.h"
 
 #include <gtest/gtest.h>
 

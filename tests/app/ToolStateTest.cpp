@@ -1,13 +1,14 @@
 #include "app/Unit1.h"
 #include "drawing/Canvas.h"
 #include "drawing/Ellipse.h"
-#include "ui/Action.h"
+#include "ui/Commands.h"
 #include "ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+namespace {
 struct ToolState {
     bool Drawing;
     bool EllipseMode;
@@ -19,22 +20,12 @@ struct ToolState {
     }
 };
 
-class TMainFormProbe {
-public:
-    static ToolState State(const TMainForm& form) {
-        return {form.Drawing, form.EllipseMode, form.FirstCornerSet};
-    }
-    static void SetState(TMainForm& form, ToolState state, TPoint firstCorner) {
-        form.Drawing = state.Drawing;
-        form.EllipseMode = state.EllipseMode;
-        form.FirstCornerSet = state.FirstCornerSet;
-        form.FirstCornerX = firstCorner.X;
-        form.FirstCornerY = firstCorner.Y;
-    }
-    static TPoint FirstCorner(const TMainForm& form) { return {form.FirstCornerX, form.FirstCornerY}; }
-};
+// The part of the tool state the table speaks of.
+ToolState StateOf(const TMainForm& form) {
+    const TMainForm::ToolState tools = form.Tools();
+    return {tools.Drawing, tools.EllipseMode, tools.FirstCornerSet};
+}
 
-namespace {
 constexpr ToolState kIdle{false, false, false};
 constexpr ToolState kStroke{true, false, false};
 constexpr ToolState kFirstCorner{false, true, false};
@@ -67,8 +58,8 @@ constexpr TPoint kPoint{40, 30};
 constexpr TPoint kFirstCornerPoint{10, 20};
 constexpr TPoint kPenStart{5, 5};
 
-void Send(TMainForm& form, Event event) {
-    const auto [x, y] = kPoint;
+void Send(TMainForm& form, Event event, TPoint point = kPoint) {
+    const auto [x, y] = point;
     switch (event) {
     case Event::LeftPress:
         return form.ImageMouseDown(mbLeft, {ssLeft}, x, y);
@@ -89,6 +80,17 @@ void Send(TMainForm& form, Event event) {
     case Event::Clear:
         return form.ClearExecute(nullptr);
     }
+}
+// Brings the window into a state the way a user does, from the state it starts in; a first corner set is
+// kFirstCornerPoint.
+void Reach(TMainForm& form, ToolState state) {
+    form.FormCreate();
+    if (state.Drawing)
+        Send(form, Event::LeftPress);
+    if (state.EllipseMode)
+        Send(form, Event::Ellipse);
+    if (state.FirstCornerSet)
+        Send(form, Event::LeftRelease, kFirstCornerPoint);
 }
 } // namespace
 
@@ -137,14 +139,15 @@ TEST(ToolState, EveryStateAndEventGivesItsEffectAndNextState) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cases);
-        TMainFormProbe::SetState(form, c.before, kFirstCornerPoint);
+        Reach(form, c.before);
+        ASSERT_EQ(StateOf(form), c.before);
         canvas.MoveTo(kPenStart.X, kPenStart.Y);
         canvas.Pen.SetColor(clRed);
         changes = 0;
 
         Send(form, c.event);
 
-        EXPECT_EQ(TMainFormProbe::State(form), c.after);
+        EXPECT_EQ(StateOf(form), c.after);
         const bool drew =
             c.effect == Effect::LineTo || c.effect == Effect::Ellipse || c.effect == Effect::Clear;
         EXPECT_EQ(changes > 0, drew);
@@ -161,9 +164,9 @@ TEST(ToolState, EveryStateAndEventGivesItsEffectAndNextState) {
             EXPECT_EQ(canvas.PenPos(), kPenStart);
         }
         if (c.effect == Effect::FirstCorner) {
-            EXPECT_EQ(TMainFormProbe::FirstCorner(form), kPoint);
+            EXPECT_EQ(form.Tools().FirstCorner, kPoint);
         } else if (c.before.FirstCornerSet) {
-            EXPECT_EQ(TMainFormProbe::FirstCorner(form), kFirstCornerPoint);
+            EXPECT_EQ(form.Tools().FirstCorner, kFirstCornerPoint);
         }
     }
 }

@@ -1,0 +1,229 @@
+// The main window's components as data: the command list, the menu bar, the context menu and the toolbar,
+// one table each, built into widgets in that order. Every command a menu or the toolbar names is looked up
+// while compiling, so a misspelt name does not build.
+#pragma once
+
+#include "app/Unit1.h"
+#include "ui/Commands.h"
+#include "ui/Menus.h"
+#include "ui/ToolBar.h"
+
+#include <cstddef>
+#include <string_view>
+
+// Which class a command is: a plain one whose behaviour is its handler, or one of the standard commands that
+// bring their own.
+enum class CommandKind { Action, FileOpen, FileSaveAs, FileExit };
+
+struct CommandDescription {
+    using Handler = void (TMainForm::*)(TAction* Sender);
+
+    const char* Name;
+    CommandKind Kind = CommandKind::Action;
+    const char* Category;  // the program shows neither the category nor the command's hint
+    const char* Caption;   // "&" marks the accelerator
+    const char* Hint = ""; // short part, "|", long part
+    int ImageIndex = -1;
+    TShortCut ShortCut = 0;
+    std::int32_t Tag = 0;
+    // OnExecute of a plain command, OnAccept of a file command; the exit command takes none.
+    Handler OnExecute = nullptr;
+};
+
+inline constexpr CommandDescription kCommands[] = {
+    {.Name = "FileOpen",
+     .Kind = CommandKind::FileOpen,
+     .Category = "ファイル",
+     .Caption = "開く(&O)...",
+     .Hint = "開く|既存のファイルを開く",
+     .ImageIndex = 0,
+     .ShortCut = Ctrl('O'),
+     .OnExecute = &TMainForm::FileOpenAccept},
+    {.Name = "FileSave",
+     .Category = "ファイル",
+     .Caption = "保存(&S)...",
+     .ImageIndex = 1,
+     .OnExecute = &TMainForm::FileSaveExecute},
+    {.Name = "FileSaveAs",
+     .Kind = CommandKind::FileSaveAs,
+     .Category = "ファイル",
+     .Caption = "名前を付けて保存",
+     .Hint = "名前を付けて保存|現在のファイルに新しい名前をつけて保存",
+     .OnExecute = &TMainForm::FileSaveAsAccept},
+    {.Name = "Clear",
+     .Category = "ファイル",
+     .Caption = "クリア(&C)",
+     .ImageIndex = 3,
+     .OnExecute = &TMainForm::ClearExecute},
+    {.Name = "Ellipse",
+     .Category = "ファイル",
+     .Caption = "楕円(&L)",
+     .ImageIndex = 4,
+     .OnExecute = &TMainForm::EllipseExecute},
+    {.Name = "FileExit",
+     .Kind = CommandKind::FileExit,
+     .Category = "ファイル",
+     .Caption = "終了(&X)",
+     .Hint = "終了|アプリケーションを終了する",
+     .ImageIndex = 43},
+    {.Name = "Line1",
+     .Category = "線幅",
+     .Caption = "1ピクセル(&1)",
+     .ImageIndex = 6,
+     .Tag = 1,
+     .OnExecute = &TMainForm::Line1Execute},
+    {.Name = "Line2",
+     .Category = "線幅",
+     .Caption = "2ピクセル(&2)",
+     .ImageIndex = 7,
+     .Tag = 2,
+     .OnExecute = &TMainForm::Line1Execute},
+    {.Name = "Line4",
+     .Category = "線幅",
+     .Caption = "4ピクセル(&4)",
+     .ImageIndex = 8,
+     .Tag = 4,
+     .OnExecute = &TMainForm::Line1Execute},
+    {.Name = "Line8",
+     .Category = "線幅",
+     .Caption = "8ピクセル(&8)",
+     .ImageIndex = 9,
+     .Tag = 8,
+     .OnExecute = &TMainForm::Line1Execute},
+    {.Name = "ColorBlack",
+     .Category = "色",
+     .Caption = "黒",
+     .ImageIndex = 11,
+     .Tag = 0,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorRed",
+     .Category = "色",
+     .Caption = "赤",
+     .ImageIndex = 12,
+     .Tag = 1,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorGreen",
+     .Category = "色",
+     .Caption = "緑",
+     .ImageIndex = 13,
+     .Tag = 2,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorYellow",
+     .Category = "色",
+     .Caption = "黄",
+     .ImageIndex = 14,
+     .Tag = 3,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorBlue",
+     .Category = "色",
+     .Caption = "青",
+     .ImageIndex = 15,
+     .Tag = 4,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorMagenda",
+     .Category = "色",
+     .Caption = "マゼンタ",
+     .ImageIndex = 16,
+     .Tag = 5,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorCyan",
+     .Category = "色",
+     .Caption = "シアン",
+     .ImageIndex = 17,
+     .Tag = 6,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+    {.Name = "ColorWhite",
+     .Category = "色",
+     .Caption = "白",
+     .ImageIndex = 18,
+     .Tag = 7,
+     .OnExecute = &TMainForm::ColorBlackExecute},
+};
+
+// The index of the command of that name in the command list; a name that is not there does not compile.
+consteval int CommandIndex(std::string_view name) {
+    for (std::size_t index = 0; index < std::size(kCommands); ++index)
+        if (kCommands[index].Name == name)
+            return static_cast<int>(index);
+    throw "no command of that name";
+}
+
+// Ctrl+O is the value 16463, the one the window's design gives.
+static_assert(kCommands[CommandIndex("FileOpen")].ShortCut == 16463);
+
+inline constexpr MenuItemDescription kFileItems[] = {
+    {.Name = "FileOpenMenu", .Action = CommandIndex("FileOpen")},
+    {.Name = "FileSaveMenu", .Action = CommandIndex("FileSave")},
+    {.Name = "FileSaveAsMenu", .Action = CommandIndex("FileSaveAs")},
+    {.Name = "FileClearMenu", .Action = CommandIndex("Clear")},
+    {.Name = "FileExitMenu", .Action = CommandIndex("FileExit")},
+};
+inline constexpr MenuItemDescription kLineWidthItems[] = {
+    {.Name = "Line1Menu", .Action = CommandIndex("Line1")},
+    {.Name = "Line2Menu", .Action = CommandIndex("Line2")},
+    {.Name = "Line4Menu", .Action = CommandIndex("Line4")},
+    {.Name = "Lin8Menu", .Action = CommandIndex("Line8")},
+};
+inline constexpr MenuItemDescription kColorItems[] = {
+    {.Name = "ColorBlackMenu", .Action = CommandIndex("ColorBlack")},
+    {.Name = "colorRedMenu", .Action = CommandIndex("ColorRed")},
+    {.Name = "ColorGreenMenu", .Action = CommandIndex("ColorGreen")},
+    {.Name = "ColorYellowMenu", .Action = CommandIndex("ColorYellow")},
+    {.Name = "ColorBlueMenu", .Action = CommandIndex("ColorBlue")},
+    {.Name = "ColorMagendaMenu", .Action = CommandIndex("ColorMagenda")},
+    {.Name = "ColorCyanMenu", .Action = CommandIndex("ColorCyan")},
+    {.Name = "ColorWhiteMenu", .Action = CommandIndex("ColorWhite")},
+};
+inline constexpr MenuDescription kMainMenu[] = {
+    {.Name = "F1", .Caption = "ファイル(&F)", .Items = kFileItems},
+    {.Name = "LineWidthMenu", .Caption = "線幅(&W)", .Items = kLineWidthItems},
+    {.Name = "ColorMenu", .Caption = "色(&C)", .Items = kColorItems},
+};
+
+inline constexpr MenuItemDescription kPopupItems[] = {
+    {.Name = "N111", .Action = CommandIndex("Line1")},
+    {.Name = "N221", .Action = CommandIndex("Line2")},
+    {.Name = "N481", .Action = CommandIndex("Line4")},
+    {.Name = "N881", .Action = CommandIndex("Line8")},
+    {.Name = "N1"},
+    {.Name = "N2", .Action = CommandIndex("ColorBlack")},
+    {.Name = "N3", .Action = CommandIndex("ColorRed")},
+    {.Name = "N4", .Action = CommandIndex("ColorGreen")},
+    {.Name = "N5", .Action = CommandIndex("ColorYellow")},
+    {.Name = "N6", .Action = CommandIndex("ColorBlue")},
+    {.Name = "N7", .Action = CommandIndex("ColorMagenda")},
+    {.Name = "N8", .Action = CommandIndex("ColorCyan")},
+    {.Name = "N9", .Action = CommandIndex("ColorWhite")},
+    {.Name = "N10"},
+    {.Name = "C1", .Action = CommandIndex("Clear")},
+    {.Name = "L1", .Action = CommandIndex("Ellipse")},
+};
+
+inline constexpr ToolButtonDescription kToolButtons[] = {
+    {.Name = "ToolButton1", .Left = 0, .Action = CommandIndex("FileOpen"), .Hint = "既存のファイルを開く"},
+    {.Name = "ToolButton2", .Left = 23, .Action = CommandIndex("FileSave"), .Hint = "ファイルに上書き保存"},
+    {.Name = "ToolButton17", .Left = 46, .Style = TToolButtonStyle::Separator, .Width = 27},
+    {.Name = "ToolButton3", .Left = 73, .Action = CommandIndex("Clear"), .Hint = "ぜんぶ けす"},
+    {.Name = "ToolButton20", .Left = 96, .ImageIndex = 19, .AccessibleName = "からのボタン"},
+    {.Name = "ToolButton19",
+     .Left = 119,
+     .Action = CommandIndex("Ellipse"),
+     .Hint = "つぎにひだりうえとみぎした2てんクリック"},
+    {.Name = "ToolButton16", .Left = 142, .Style = TToolButtonStyle::Separator, .Width = 25},
+    {.Name = "ToolButton4", .Left = 167, .Action = CommandIndex("Line1"), .Hint = "ふとさ１"},
+    {.Name = "ToolButton5", .Left = 190, .Action = CommandIndex("Line2"), .Hint = "ふとさ２"},
+    {.Name = "ToolButton6", .Left = 213, .Action = CommandIndex("Line4"), .Hint = "ふとさ４"},
+    {.Name = "ToolButton7", .Left = 236, .Action = CommandIndex("Line8"), .Hint = "ふとさ８"},
+    {.Name = "ToolButton18", .Left = 259, .Style = TToolButtonStyle::Separator, .Width = 20},
+    {.Name = "ToolButton8", .Left = 279, .Action = CommandIndex("ColorBlack"), .Hint = "くろ"},
+    {.Name = "ToolButton9", .Left = 302, .Action = CommandIndex("ColorRed"), .Hint = "あか"},
+    {.Name = "ToolButton10", .Left = 325, .Action = CommandIndex("ColorGreen"), .Hint = "みどり"},
+    {.Name = "ToolButton11", .Left = 348, .Action = CommandIndex("ColorYellow"), .Hint = "き"},
+    {.Name = "ToolButton12", .Left = 371, .Action = CommandIndex("ColorBlue"), .Hint = "あお"},
+    {.Name = "ToolButton13", .Left = 394, .Action = CommandIndex("ColorMagenda"), .Hint = "むらさき"},
+    {.Name = "ToolButton14", .Left = 417, .Action = CommandIndex("ColorCyan"), .Hint = "みずいろ"},
+    {.Name = "ToolButton15", .Left = 440, .Action = CommandIndex("ColorWhite"), .Hint = "しろ"},
+};
+
+// The toolbar's icons, ":/icons/00.png" on.
+inline constexpr int kIconCount = 19;

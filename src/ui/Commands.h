@@ -34,7 +34,7 @@ consteval TShortCut Ctrl(char key) {
     return static_cast<TShortCut>(scCtrl | key);
 }
 
-// Any other key gives no shortcut.
+// The key sequence Qt knows the shortcut by; a key that no shortcut can name gives none.
 QKeySequence ShortCutToKeySequence(TShortCut shortCut);
 
 // The shortcut's text as menus and tooltips show it: "Shift+", "Ctrl+", "Alt+" for those held, in this

@@ -1,11 +1,12 @@
-#include "drawing/Bitmap.h"
-#include "picture/BmpDecoder.h"
-#include "picture/BmpFile.h"
-#include "picture/BmpPixels.h"
 #include "core/ByteSource.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/LittleEndian.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpDecoder.h"
+#include "picture/BmpFile.h"
+#include "picture/BmpPixels.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,16 +20,14 @@ constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
 constexpr std::uint32_t kBitfields = 3;
 
-std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-}
-
 [[noreturn]] void Invalid() {
     throw EInvalidGraphic(kInvalidGraphicMessage);
+}
+
+// Red, green and blue masks as stored: three 32-bit fields.
+BmpMasks LoadMasks(const std::uint8_t* bytes) {
+    return {LoadLittleEndian<std::uint32_t>(bytes), LoadLittleEndian<std::uint32_t>(bytes + 4),
+            LoadLittleEndian<std::uint32_t>(bytes + 8)};
 }
 
 // The info header's fields after its size, up to the end of the masks of the longer headers.
@@ -54,16 +53,16 @@ void ReadFileHeader(ByteSource& source) {
 }
 
 InfoHeader ReadInfoHeader(ByteSource& source) {
-    const std::uint32_t size = Read32(source.Take(4), 0);
+    const std::uint32_t size = LoadLittleEndian<std::uint32_t>(source.Take(4).data());
     InfoHeader info;
     if (size == 12) {
         // The core header: unsigned 16-bit sizes, rows always bottom row first.
         const auto core = source.Take(8);
         info.core = true;
-        info.width = Read16(core, 0);
-        info.height = Read16(core, 2);
-        info.planes = Read16(core, 4);
-        info.bitCount = Read16(core, 6);
+        info.width = LoadLittleEndian<std::uint16_t>(&core[0]);
+        info.height = LoadLittleEndian<std::uint16_t>(&core[2]);
+        info.planes = LoadLittleEndian<std::uint16_t>(&core[4]);
+        info.bitCount = LoadLittleEndian<std::uint16_t>(&core[6]);
         return info;
     }
     if (size < 40)
@@ -73,15 +72,15 @@ InfoHeader ReadInfoHeader(ByteSource& source) {
     if (source.Left() < size - 4)
         throw EReadError(kReadErrorMessage);
     const auto rest = source.Take(std::min<std::uint32_t>(size - 4, kFieldsLength));
-    info.width = static_cast<std::int32_t>(Read32(rest, 0));
-    info.height = static_cast<std::int32_t>(Read32(rest, 4));
-    info.planes = Read16(rest, 8);
-    info.bitCount = Read16(rest, 10);
-    info.compression = Read32(rest, 12);
-    info.sizeImage = Read32(rest, 16);
-    info.colorsUsed = Read32(rest, 28);
+    info.width = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[0]));
+    info.height = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[4]));
+    info.planes = LoadLittleEndian<std::uint16_t>(&rest[8]);
+    info.bitCount = LoadLittleEndian<std::uint16_t>(&rest[10]);
+    info.compression = LoadLittleEndian<std::uint32_t>(&rest[12]);
+    info.sizeImage = LoadLittleEndian<std::uint32_t>(&rest[16]);
+    info.colorsUsed = LoadLittleEndian<std::uint32_t>(&rest[28]);
     if (rest.size() == kFieldsLength)
-        info.masks = BmpMasks{Read32(rest, 36), Read32(rest, 40), Read32(rest, 44)};
+        info.masks = LoadMasks(&rest[36]);
     source.Skip(size - 4 - rest.size());
     return info;
 }
@@ -91,8 +90,7 @@ std::optional<BmpMasks> ReadMasks(ByteSource& source, const InfoHeader& info) {
         return std::nullopt;
     if (info.masks)
         return info.masks;
-    const auto masks = source.Take(12);
-    return BmpMasks{Read32(masks, 0), Read32(masks, 4), Read32(masks, 8)};
+    return LoadMasks(source.Take(12).data());
 }
 
 BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
@@ -109,8 +107,7 @@ BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
     const auto table = source.Take(kept * entrySize);
     if (info.bitCount <= 8) {
         for (std::size_t i = 0; i < kept; ++i) {
-            const auto entry = table.subspan(i * entrySize);
-            colors[i] = entry[0] | entry[1] << 8 | entry[2] << 16;
+            colors[i] = LoadLittleEndian24(&table[i * entrySize]);
         }
     }
     source.Skip((count - kept) * entrySize);

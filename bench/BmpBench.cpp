@@ -1,7 +1,8 @@
 // BMP decoding and encoding of a surface-sized picture, ours beside stb_image and Qt's QImage.
 #include "BmpFixture.h"
 #include "drawing/Bitmap.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -184,7 +185,7 @@ BENCHMARK(EncodeQImage);
 
 // One file on the page cache, written again and again from its start.
 class ScratchFile {
-  public:
+public:
     ScratchFile() {
         char name[] = "/tmp/rupopamu-bench-XXXXXX";
         fd_ = ::mkstemp(name);
@@ -195,7 +196,7 @@ class ScratchFile {
         return ::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
     }
 
-  private:
+private:
     int fd_ = -1;
 };
 

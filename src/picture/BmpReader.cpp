@@ -1,11 +1,12 @@
+#include "picture/BmpReader.h"
+
 #include "core/ByteSource.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
 #include "core/LittleEndian.h"
 #include "drawing/Bitmap.h"
-#include "picture/BmpDecoder.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpFormat.h"
 #include "picture/BmpPixels.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 #include <optional>
 
 namespace {
-
-constexpr std::uint32_t kRgb = 0;
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitfields = 3;
 
 [[noreturn]] void Invalid() {
     throw EInvalidGraphic(kInvalidGraphicMessage);
@@ -39,7 +35,7 @@ struct InfoHeader {
     std::int64_t height = 0;
     std::uint16_t planes = 0;
     std::uint16_t bitCount = 0;
-    std::uint32_t compression = kRgb;
+    std::uint32_t compression = kBiRgb;
     std::uint32_t sizeImage = 0;
     std::uint32_t colorsUsed = 0;
     // A header long enough to hold masks carries its own.
@@ -47,15 +43,15 @@ struct InfoHeader {
 };
 
 void ReadFileHeader(ByteSource& source) {
-    const auto header = source.Take(14);
-    if (header[0] != 'B' || header[1] != 'M')
+    const auto header = source.Take(kBmpFileHeaderSize);
+    if (LoadLittleEndian<std::uint16_t>(header.data()) != kBmpSignature)
         Invalid();
 }
 
 InfoHeader ReadInfoHeader(ByteSource& source) {
     const std::uint32_t size = LoadLittleEndian<std::uint32_t>(source.Take(4).data());
     InfoHeader info;
-    if (size == 12) {
+    if (size == kBmpCoreHeaderSize) {
         // The core header: unsigned 16-bit sizes, rows always bottom row first.
         const auto core = source.Take(8);
         info.core = true;
@@ -65,7 +61,7 @@ InfoHeader ReadInfoHeader(ByteSource& source) {
         info.bitCount = LoadLittleEndian<std::uint16_t>(&core[6]);
         return info;
     }
-    if (size < 40)
+    if (size < kBmpInfoHeaderSize)
         Invalid();
     // The header must be there whole, but only its fields up to the masks are read. Offsets below count from
     // the end of the size field.
@@ -86,7 +82,7 @@ InfoHeader ReadInfoHeader(ByteSource& source) {
 }
 
 std::optional<BmpMasks> ReadMasks(ByteSource& source, const InfoHeader& info) {
-    if (info.compression != kBitfields || (info.bitCount != 16 && info.bitCount != 32))
+    if (info.compression != kBiBitfields || (info.bitCount != 16 && info.bitCount != 32))
         return std::nullopt;
     if (info.masks)
         return info.masks;
@@ -118,14 +114,14 @@ bool CanBuild(const InfoHeader& info) {
     if (info.width < 1 || info.height == 0)
         return false;
     switch (info.compression) {
-    case kRgb:
+    case kBiRgb:
         return info.bitCount == 1 || info.bitCount == 4 || info.bitCount == 8 || info.bitCount == 16 ||
                info.bitCount == 24 || info.bitCount == 32;
-    case kBitfields:
+    case kBiBitfields:
         return info.bitCount == 16 || info.bitCount == 32;
-    case kRle8:
+    case kBiRle8:
         return info.bitCount == 8 && info.height > 0;
-    case kRle4:
+    case kBiRle4:
         return info.bitCount == 4 && info.height > 0;
     default:
         return false;
@@ -227,8 +223,8 @@ DecodedBitmap ReadBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
     // except with BI_RGB (0 stands for the whole array); rows never take more than the array holds.
     const std::uint64_t arrayLength = BmpRowLength(width, info.bitCount) * height;
     const std::uint64_t pixelBytes =
-        info.compression == kRgb || info.sizeImage == 0 ? arrayLength : info.sizeImage;
-    if (info.compression == kRle8 || info.compression == kRle4) {
+        info.compression == kBiRgb || info.sizeImage == 0 ? arrayLength : info.sizeImage;
+    if (info.compression == kBiRle8 || info.compression == kBiRle4) {
         source.Limit(pixelBytes);
         DecodeRle(source, info, colors, picture);
     } else {
@@ -239,10 +235,6 @@ DecodedBitmap ReadBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
 }
 
 } // namespace
-
-std::uint64_t BmpRowLength(std::uint64_t width, unsigned bitCount) {
-    return (width * bitCount + 31) / 32 * 4;
-}
 
 DecodedBitmap DecodeBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
     try {

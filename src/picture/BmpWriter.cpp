@@ -1,17 +1,17 @@
+#include "picture/BmpWriter.h"
+
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
 #include "core/LittleEndian.h"
 #include "drawing/Bitmap.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpFormat.h"
 
 #include <array>
 #include <new>
+#include <span>
 
 namespace {
-
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
 
 // The rows bottom row first, each pixel 0x00RRGGBB stored as a little-endian number: blue, green, red and a
 // fourth byte of 0. Where the processor has AVX2 the loop runs twice as wide, which brings encoding close to
@@ -34,7 +34,7 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
     const auto width = static_cast<std::uint32_t>(bitmap.Width());
     const auto height = static_cast<std::uint32_t>(bitmap.Height());
     const auto imageSize = static_cast<std::uint32_t>(BmpRowLength(width, 32) * height);
-    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint32_t pixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
 
     // Every byte is then written straight into its place, with no copy between.
     std::vector<std::uint8_t> bytes;
@@ -44,17 +44,17 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
         throw EOutOfResources(kOutOfResourcesMessage);
     }
     std::uint8_t* const out = bytes.data();
-    StoreLittleEndian<std::uint16_t>(out + 0, 0x4D42);                  // bfType, "BM"
+    StoreLittleEndian<std::uint16_t>(out + 0, kBmpSignature);           // bfType, "BM"
     StoreLittleEndian<std::uint32_t>(out + 2, pixelOffset + imageSize); // bfSize
     StoreLittleEndian<std::uint16_t>(out + 6, 0);                       // bfReserved1
     StoreLittleEndian<std::uint16_t>(out + 8, 0);                       // bfReserved2
     StoreLittleEndian<std::uint32_t>(out + 10, pixelOffset);            // bfOffBits
-    StoreLittleEndian<std::uint32_t>(out + 14, kInfoHeaderSize);        // biSize
+    StoreLittleEndian<std::uint32_t>(out + 14, kBmpInfoHeaderSize);     // biSize
     StoreLittleEndian<std::uint32_t>(out + 18, width);                  // biWidth
     StoreLittleEndian<std::uint32_t>(out + 22, height);                 // biHeight > 0: bottom row first
     StoreLittleEndian<std::uint16_t>(out + 26, 1);                      // biPlanes
     StoreLittleEndian<std::uint16_t>(out + 28, 32);                     // biBitCount
-    StoreLittleEndian<std::uint32_t>(out + 30, 0);                      // biCompression, BI_RGB
+    StoreLittleEndian<std::uint32_t>(out + 30, kBiRgb);                 // biCompression
     StoreLittleEndian<std::uint32_t>(out + 34, imageSize);              // biSizeImage
     StoreLittleEndian<std::uint32_t>(out + 38, 0);                      // biXPelsPerMeter
     StoreLittleEndian<std::uint32_t>(out + 42, 0);                      // biYPelsPerMeter
@@ -71,7 +71,7 @@ void SaveBitmapToFile(const TBitmap& bitmap, const std::string& fileName) {
     // File header, info header and pixel array, each in one write.
     std::array<std::span<const std::uint8_t>, 3> pieces;
     if (!bytes.empty())
-        pieces = {all.first(kFileHeaderSize), all.subspan(kFileHeaderSize, kInfoHeaderSize),
-                  all.subspan(kFileHeaderSize + kInfoHeaderSize)};
+        pieces = {all.first(kBmpFileHeaderSize), all.subspan(kBmpFileHeaderSize, kBmpInfoHeaderSize),
+                  all.subspan(kBmpFileHeaderSize + kBmpInfoHeaderSize)};
     SaveWholeFile(fileName, pieces);
 }

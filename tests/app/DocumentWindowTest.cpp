@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpWriter.h"
 #include "ui/Application.h"
 #include "ui/FileActions.h"
 #include "ui/Image.h"

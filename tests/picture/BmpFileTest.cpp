@@ -1,9 +1,10 @@
-#include "picture/BmpFile.h"
 #include "BmpFixture.h"
 #include "FailureOf.h"
-#include "drawing/Bitmap.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 #include "BmpFixture.h"
 #include "FailureOf.h"
-#include "drawing/Bitmap.h"
-#include "picture/BmpDecoder.h"
-#include "picture/BmpFile.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpReader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "DialogScript.h"
 #include "FailureOf.h"
 #include "TempFolder.h"
+#include "core/FileDialog.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
-#include "picture/BmpFile.h"
-#include "core/FileDialog.h"
+#include "picture/BmpWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ui/FileDialogs.h"
-#include "../picture/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

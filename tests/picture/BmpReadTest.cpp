@@ -1,20 +1,13 @@
-#include "BmpFixture.h"
-#include "FailureOf.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
 #include "drawing/Bitmap.h"
 #include "picture/BmpReader.h"
+#include "support/BmpFixture.h"
+#include "support/FailureOf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-PixelRows RowsOf(const TBitmap& bitmap) {
-    PixelRows rows;
-    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
-        rows.emplace_back(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
-    return rows;
-}
 
 PixelRows Read(const std::vector<std::uint8_t>& file) {
     TBitmap bitmap;

@@ -1,4 +1,6 @@
-#include "BmpFixture.h"
+#include "support/BmpFixture.h"
+
+#include "drawing/Bitmap.h"
 
 #include <algorithm>
 
@@ -133,6 +135,13 @@ std::vector<std::uint8_t> PackRows(const PixelRows& rows, unsigned bitCount, boo
             out.push_back(0);
     }
     return out;
+}
+
+PixelRows RowsOf(const TBitmap& bitmap) {
+    PixelRows rows;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
+        rows.emplace_back(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
+    return rows;
 }
 
 std::vector<std::uint8_t> EncodeRle(const PixelRows& rows, unsigned bitCount) {

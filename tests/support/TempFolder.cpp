@@ -1,0 +1,18 @@
+#include "support/TempFolder.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <stdlib.h>
+
+TempFolder::TempFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "rupopamu-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr)
+        throw std::system_error(errno, std::generic_category(), "no temporary folder");
+    path_ = name;
+}
+
+TempFolder::~TempFolder() {
+    std::filesystem::remove_all(path_);
+}

@@ -13,6 +13,9 @@ TempFolder::TempFolder() {
     path_ = name;
 }
 
+// What cannot be removed (a test that failed half-way may leave a read-only folder) stays behind rather than
+// ending the program from a destructor.
 TempFolder::~TempFolder() {
-    std::filesystem::remove_all(path_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }

@@ -1,7 +1,9 @@
 // BMP decoding and encoding of a surface-sized picture, ours beside stb_image and Qt's QImage.
-#include "BmpFixture.h"
 #include "drawing/Bitmap.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
+#include "support/BmpFixture.h"
+#include "support/TempFolder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -65,12 +67,9 @@ enum class Kind { Rgb32, Rgb24, Rgb8, Rle8, Rgb4, Rle4 };
 std::vector<std::uint8_t> MakeFile(Kind kind) {
     if (kind == Kind::Rgb32)
         return EncodeBitmap(Surface());
-    if (kind == Kind::Rgb24) {
-        PixelRows rows(kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            rows[y].assign(Surface().ScanLine(y), Surface().ScanLine(y) + kWidth);
-        return BuildBmp({.width = kWidth, .height = kHeight, .bitCount = 24, .pixels = PackRows(rows, 24)});
-    }
+    if (kind == Kind::Rgb24)
+        return BuildBmp(
+            {.width = kWidth, .height = kHeight, .bitCount = 24, .pixels = PackRows(RowsOf(Surface()), 24)});
     const unsigned bitCount = kind == Kind::Rgb8 || kind == Kind::Rle8 ? 8 : 4;
     const unsigned colors = 1u << bitCount;
     const PixelRows rows = Indexes(colors);
@@ -184,7 +183,7 @@ BENCHMARK(EncodeQImage);
 
 // One file on the page cache, written again and again from its start.
 class ScratchFile {
-  public:
+public:
     ScratchFile() {
         char name[] = "/tmp/rupopamu-bench-XXXXXX";
         fd_ = ::mkstemp(name);
@@ -195,7 +194,7 @@ class ScratchFile {
         return ::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
     }
 
-  private:
+private:
     int fd_ = -1;
 };
 
@@ -219,13 +218,10 @@ BENCHMARK(EncodeOursAndWrite);
 
 // The whole save: a new file beside the target, flushed to disk and renamed over it.
 void SaveOurs(benchmark::State& state) {
-    char folder[] = "/tmp/rupopamu-bench-XXXXXX";
-    ::mkdtemp(folder);
-    const std::string path = std::string(folder) + "/surface.bmp";
+    const TempFolder folder;
+    const std::string path = folder.Path("surface.bmp");
     for (auto _ : state)
         SaveBitmapToFile(Surface(), path);
-    ::unlink(path.c_str());
-    ::rmdir(folder);
 }
 BENCHMARK(SaveOurs);
 

@@ -1,6 +1,6 @@
-#include "drawing/Bitmap.h"
-#include "picture/BmpDecoder.h"
 #include "core/Exceptions.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpReader.h"
 
 #include <cstdlib>
 

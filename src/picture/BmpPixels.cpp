@@ -1,20 +1,12 @@
 #include "picture/BmpPixels.h"
 
+#include "core/LittleEndian.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace {
-
-std::uint32_t Load16(const std::uint8_t* p) {
-    return p[0] | p[1] << 8;
-}
-std::uint32_t Load24(const std::uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16;
-}
-std::uint32_t Load32(const std::uint8_t* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 // A value of 1 to 8 bits widened to 8 by repeating its bits, so that its largest value becomes 255.
 std::uint32_t Widen(std::uint32_t value, int bits) {
@@ -90,23 +82,23 @@ void BmpRowDecoder::Decode(const std::uint8_t* row, std::uint32_t* out, std::siz
         break;
     case 16:
         for (std::size_t x = 0; x < count; ++x)
-            out[x] = Masked(Load16(row + 2 * x));
+            out[x] = Masked(LoadLittleEndian<std::uint16_t>(row + 2 * x));
         break;
     case 24:
         // Four bytes at a time, less the one after the pixel, except for the last, which may end the data.
         for (std::size_t x = 0; x + 1 < count; ++x)
-            out[x] = Load32(row + 3 * x) & 0xFFFFFF;
+            out[x] = LoadLittleEndian<std::uint32_t>(row + 3 * x) & 0xFFFFFF;
         if (count > 0)
-            out[count - 1] = Load24(row + 3 * (count - 1));
+            out[count - 1] = LoadLittleEndian24(row + 3 * (count - 1));
         break;
     case 32:
         if (masked_) {
             for (std::size_t x = 0; x < count; ++x)
-                out[x] = Masked(Load32(row + 4 * x));
+                out[x] = Masked(LoadLittleEndian<std::uint32_t>(row + 4 * x));
         } else {
             // The fourth byte never carries colour.
             for (std::size_t x = 0; x < count; ++x)
-                out[x] = Load32(row + 4 * x) & 0xFFFFFF;
+                out[x] = LoadLittleEndian<std::uint32_t>(row + 4 * x) & 0xFFFFFF;
         }
         break;
     }

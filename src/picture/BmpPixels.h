@@ -1,15 +1,12 @@
 #pragma once
 
+#include "picture/BmpFormat.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-
-// The pixel values (0x00RRGGBB) of the colour table's entries; indexes past its end are black.
-using BmpColorTable = std::array<std::uint32_t, 256>;
-// Red, green and blue masks of a 16- or 32-bit pixel.
-using BmpMasks = std::array<std::uint32_t, 3>;
 
 // Turns uncompressed rows of one bit count into pixel values.
 class BmpRowDecoder {

@@ -1,11 +1,13 @@
-#include "drawing/Bitmap.h"
-#include "picture/BmpDecoder.h"
-#include "picture/BmpFile.h"
-#include "picture/BmpPixels.h"
+#include "picture/BmpReader.h"
+
 #include "core/ByteSource.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
 #include "core/Files.h"
+#include "core/LittleEndian.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpFormat.h"
+#include "picture/BmpPixels.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,21 +16,14 @@
 
 namespace {
 
-constexpr std::uint32_t kRgb = 0;
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitfields = 3;
-
-std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-}
-
 [[noreturn]] void Invalid() {
     throw EInvalidGraphic(kInvalidGraphicMessage);
+}
+
+// Red, green and blue masks as stored: three 32-bit fields.
+BmpMasks LoadMasks(const std::uint8_t* bytes) {
+    return {LoadLittleEndian<std::uint32_t>(bytes), LoadLittleEndian<std::uint32_t>(bytes + 4),
+            LoadLittleEndian<std::uint32_t>(bytes + 8)};
 }
 
 // The info header's fields after its size, up to the end of the masks of the longer headers.
@@ -40,7 +35,7 @@ struct InfoHeader {
     std::int64_t height = 0;
     std::uint16_t planes = 0;
     std::uint16_t bitCount = 0;
-    std::uint32_t compression = kRgb;
+    std::uint32_t compression = kBiRgb;
     std::uint32_t sizeImage = 0;
     std::uint32_t colorsUsed = 0;
     // A header long enough to hold masks carries its own.
@@ -48,51 +43,50 @@ struct InfoHeader {
 };
 
 void ReadFileHeader(ByteSource& source) {
-    const auto header = source.Take(14);
-    if (header[0] != 'B' || header[1] != 'M')
+    const auto header = source.Take(kBmpFileHeaderSize);
+    if (LoadLittleEndian<std::uint16_t>(header.data()) != kBmpSignature)
         Invalid();
 }
 
 InfoHeader ReadInfoHeader(ByteSource& source) {
-    const std::uint32_t size = Read32(source.Take(4), 0);
+    const std::uint32_t size = LoadLittleEndian<std::uint32_t>(source.Take(4).data());
     InfoHeader info;
-    if (size == 12) {
+    if (size == kBmpCoreHeaderSize) {
         // The core header: unsigned 16-bit sizes, rows always bottom row first.
         const auto core = source.Take(8);
         info.core = true;
-        info.width = Read16(core, 0);
-        info.height = Read16(core, 2);
-        info.planes = Read16(core, 4);
-        info.bitCount = Read16(core, 6);
+        info.width = LoadLittleEndian<std::uint16_t>(&core[0]);
+        info.height = LoadLittleEndian<std::uint16_t>(&core[2]);
+        info.planes = LoadLittleEndian<std::uint16_t>(&core[4]);
+        info.bitCount = LoadLittleEndian<std::uint16_t>(&core[6]);
         return info;
     }
-    if (size < 40)
+    if (size < kBmpInfoHeaderSize)
         Invalid();
     // The header must be there whole, but only its fields up to the masks are read. Offsets below count from
     // the end of the size field.
     if (source.Left() < size - 4)
         throw EReadError(kReadErrorMessage);
     const auto rest = source.Take(std::min<std::uint32_t>(size - 4, kFieldsLength));
-    info.width = static_cast<std::int32_t>(Read32(rest, 0));
-    info.height = static_cast<std::int32_t>(Read32(rest, 4));
-    info.planes = Read16(rest, 8);
-    info.bitCount = Read16(rest, 10);
-    info.compression = Read32(rest, 12);
-    info.sizeImage = Read32(rest, 16);
-    info.colorsUsed = Read32(rest, 28);
+    info.width = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[0]));
+    info.height = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[4]));
+    info.planes = LoadLittleEndian<std::uint16_t>(&rest[8]);
+    info.bitCount = LoadLittleEndian<std::uint16_t>(&rest[10]);
+    info.compression = LoadLittleEndian<std::uint32_t>(&rest[12]);
+    info.sizeImage = LoadLittleEndian<std::uint32_t>(&rest[16]);
+    info.colorsUsed = LoadLittleEndian<std::uint32_t>(&rest[28]);
     if (rest.size() == kFieldsLength)
-        info.masks = BmpMasks{Read32(rest, 36), Read32(rest, 40), Read32(rest, 44)};
+        info.masks = LoadMasks(&rest[36]);
     source.Skip(size - 4 - rest.size());
     return info;
 }
 
 std::optional<BmpMasks> ReadMasks(ByteSource& source, const InfoHeader& info) {
-    if (info.compression != kBitfields || (info.bitCount != 16 && info.bitCount != 32))
+    if (info.compression != kBiBitfields || (info.bitCount != 16 && info.bitCount != 32))
         return std::nullopt;
     if (info.masks)
         return info.masks;
-    const auto masks = source.Take(12);
-    return BmpMasks{Read32(masks, 0), Read32(masks, 4), Read32(masks, 8)};
+    return LoadMasks(source.Take(12).data());
 }
 
 BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
@@ -109,8 +103,7 @@ BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
     const auto table = source.Take(kept * entrySize);
     if (info.bitCount <= 8) {
         for (std::size_t i = 0; i < kept; ++i) {
-            const auto entry = table.subspan(i * entrySize);
-            colors[i] = entry[0] | entry[1] << 8 | entry[2] << 16;
+            colors[i] = LoadLittleEndian24(&table[i * entrySize]);
         }
     }
     source.Skip((count - kept) * entrySize);
@@ -121,14 +114,14 @@ bool CanBuild(const InfoHeader& info) {
     if (info.width < 1 || info.height == 0)
         return false;
     switch (info.compression) {
-    case kRgb:
+    case kBiRgb:
         return info.bitCount == 1 || info.bitCount == 4 || info.bitCount == 8 || info.bitCount == 16 ||
                info.bitCount == 24 || info.bitCount == 32;
-    case kBitfields:
+    case kBiBitfields:
         return info.bitCount == 16 || info.bitCount == 32;
-    case kRle8:
+    case kBiRle8:
         return info.bitCount == 8 && info.height > 0;
-    case kRle4:
+    case kBiRle4:
         return info.bitCount == 4 && info.height > 0;
     default:
         return false;
@@ -230,8 +223,8 @@ DecodedBitmap ReadBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
     // except with BI_RGB (0 stands for the whole array); rows never take more than the array holds.
     const std::uint64_t arrayLength = BmpRowLength(width, info.bitCount) * height;
     const std::uint64_t pixelBytes =
-        info.compression == kRgb || info.sizeImage == 0 ? arrayLength : info.sizeImage;
-    if (info.compression == kRle8 || info.compression == kRle4) {
+        info.compression == kBiRgb || info.sizeImage == 0 ? arrayLength : info.sizeImage;
+    if (info.compression == kBiRle8 || info.compression == kBiRle4) {
         source.Limit(pixelBytes);
         DecodeRle(source, info, colors, picture);
     } else {
@@ -242,10 +235,6 @@ DecodedBitmap ReadBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
 }
 
 } // namespace
-
-std::uint64_t BmpRowLength(std::uint64_t width, unsigned bitCount) {
-    return (width * bitCount + 31) / 32 * 4;
-}
 
 DecodedBitmap DecodeBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
     try {

@@ -2,7 +2,8 @@
 
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
-#include "../picture/DialogScript.h"
-#include "../picture/TempFolder.h"
 #include "ErrorBoxes.h"
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpWriter.h"
+#include "support/DialogScript.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 #include "ui/Application.h"
 #include "ui/Commands.h"
 #include "ui/Image.h"
@@ -13,17 +14,10 @@
 
 #include <QTest>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace {
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 QString Caption(const std::string& path) {
     return QString::fromStdString("るぽぱむ - " + path);

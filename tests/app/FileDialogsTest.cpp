@@ -1,4 +1,4 @@
-#include "../picture/TempFolder.h"
+#include "support/TempFolder.h"
 #include "ui/Commands.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,12 @@
-#include "picture/BmpFile.h"
-#include "BmpFixture.h"
-#include "FailureOf.h"
-#include "drawing/Bitmap.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
+#include "support/BmpFixture.h"
+#include "support/FailureOf.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The file's bytes; nothing for a folder or a missing file.
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    if (!fs::is_regular_file(path))
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 std::set<std::string> Entries(const std::string& folder) {
     std::set<std::string> names;
@@ -73,13 +64,6 @@ private:
     int fd_;
 };
 
-PixelRows RowsOf(const TBitmap& bitmap) {
-    PixelRows rows;
-    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
-        rows.emplace_back(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
-    return rows;
-}
-
 TBitmap& Picture() {
     static TBitmap bitmap;
     if (bitmap.Width() == 0) {
@@ -91,27 +75,18 @@ TBitmap& Picture() {
 
 class BmpFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/rupopamu-bmp-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder_ = name;
-    }
-    void TearDown() override {
-        ::chmod(folder_.c_str(), 0700);
-        fs::remove_all(folder_);
-    }
-    std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+    std::string Path(const std::string& name) const { return folder_.Path(name); }
 
     // Saving fails as expected and leaves the folder and the file that was there exactly as they were.
     void ExpectSaveFails(const std::string& path, const std::string& failure) {
-        const auto entries = Entries(folder_);
+        const auto entries = Entries(folder_.Folder());
         const auto before = ReadBytes(path);
         EXPECT_EQ(FailureOf([&] { SaveBitmapToFile(Picture(), path); }), failure);
         EXPECT_EQ(ReadBytes(path), before);
-        EXPECT_EQ(Entries(folder_), entries);
+        EXPECT_EQ(Entries(folder_.Folder()), entries);
     }
 
-    std::string folder_;
+    TempFolder folder_;
 };
 
 const std::vector<std::uint8_t> kOldContent = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
@@ -141,7 +116,7 @@ TEST_F(BmpFileTest, OpenFailures) {
     fs::create_directory(Path("folder.bmp"));
     ASSERT_EQ(::mkfifo(Path("pipe.bmp").c_str(), 0600), 0);
     const fs::path previous = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.Folder());
 
     const struct {
         std::string path;
@@ -149,7 +124,7 @@ TEST_F(BmpFileTest, OpenFailures) {
     } cases[] = {
         {"missing.bmp",
          "EFOpenError ファイル " + Path("missing.bmp") + " は開けません。 No such file or directory "},
-        {"../" + fs::path(folder_).filename().string() + "/folder.bmp",
+        {"../" + fs::path(folder_.Folder()).filename().string() + "/folder.bmp",
          "EFOpenError ファイル " + Path("folder.bmp") + " は開けません。 Is a directory "},
         {Path("locked.bmp"),
          "EFOpenError ファイル " + Path("locked.bmp") + " は開けません。 Resource temporarily unavailable "},
@@ -266,7 +241,7 @@ TEST_F(BmpFileTest, SaveWritesTheEncodedBytesToANewFile) {
     ::umask(umask);
     EXPECT_EQ(ReadBytes(Path("new.bmp")), EncodeBitmap(Picture()));
     EXPECT_EQ(fs::status(Path("new.bmp")).permissions(), fs::perms(0640));
-    EXPECT_EQ(Entries(folder_), std::set<std::string>{"new.bmp"});
+    EXPECT_EQ(Entries(folder_.Folder()), std::set<std::string>{"new.bmp"});
 
     TBitmap read;
     LoadBitmapFromFile(read, Path("new.bmp"));
@@ -293,7 +268,7 @@ TEST_F(BmpFileTest, SaveReplacesAFileKeepingItsBitsAndTheLinksToIt) {
     // An empty bitmap leaves an empty file.
     SaveBitmapToFile(TBitmap(), Path("old.bmp"));
     EXPECT_EQ(fs::file_size(Path("old.bmp")), 0u);
-    EXPECT_EQ(Entries(folder_),
+    EXPECT_EQ(Entries(folder_.Folder()),
               (std::set<std::string>{"dangling.bmp", "link-to-link.bmp", "link.bmp", "made.bmp", "old.bmp"}));
 }
 

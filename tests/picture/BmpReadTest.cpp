@@ -1,21 +1,14 @@
-#include "BmpFixture.h"
-#include "FailureOf.h"
-#include "drawing/Bitmap.h"
-#include "picture/BmpDecoder.h"
-#include "picture/BmpFile.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
+#include "core/LittleEndian.h"
+#include "drawing/Bitmap.h"
+#include "picture/BmpReader.h"
+#include "support/BmpFixture.h"
+#include "support/FailureOf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-PixelRows RowsOf(const TBitmap& bitmap) {
-    PixelRows rows;
-    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
-        rows.emplace_back(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
-    return rows;
-}
 
 PixelRows Read(const std::vector<std::uint8_t>& file) {
     TBitmap bitmap;
@@ -24,8 +17,7 @@ PixelRows Read(const std::vector<std::uint8_t>& file) {
 }
 
 void Patch32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    StoreLittleEndian<std::uint32_t>(bytes.data() + offset, value);
 }
 
 const std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;

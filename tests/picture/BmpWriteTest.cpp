@@ -1,5 +1,6 @@
 #include "drawing/Bitmap.h"
-#include "picture/BmpFile.h"
+#include "picture/BmpReader.h"
+#include "picture/BmpWriter.h"
 
 #include <gtest/gtest.h>
 

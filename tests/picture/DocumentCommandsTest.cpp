@@ -1,11 +1,12 @@
 #include "picture/DocumentCommands.h"
-#include "DialogScript.h"
-#include "FailureOf.h"
-#include "TempFolder.h"
+#include "core/FileDialog.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
-#include "picture/BmpFile.h"
-#include "core/FileDialog.h"
+#include "picture/BmpWriter.h"
+#include "support/DialogScript.h"
+#include "support/FailureOf.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Answer = std::optional<std::string>; // the path the user accepts, or nothing for a cancel
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // An opaque picture whose every pixel tells its place and which picture it belongs to.
 void Paint(TBitmap& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mark) {

@@ -6,7 +6,7 @@ namespace {
 
 // The system's error texts in the messages are compared in English.
 class CLocale : public ::testing::Environment {
-  public:
+public:
     void SetUp() override { std::setlocale(LC_ALL, "C"); }
 };
 

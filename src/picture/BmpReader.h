@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
+
+class ByteSource;
+class TBitmap;
 
 // The largest picture that a file may ask for: its pixels would take more memory than this.
 inline constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 30;
@@ -14,8 +18,6 @@ struct DecodedBitmap {
     std::vector<std::uint32_t> pixels;
 };
 
-class ByteSource;
-
 // Reads BMP data: its headers, colour table and pixels, and no byte after them; empty data gives an empty
 // picture. Raises EReadError for data that ends inside its headers, masks or colour table, EInvalidGraphic
 // for data that is no picture we can build, and EOSError (lack of memory) for a picture whose pixels would
@@ -23,3 +25,9 @@ class ByteSource;
 DecodedBitmap DecodeBitmap(ByteSource& source, std::uint64_t maxPixelBytes);
 // The same for data in memory.
 DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t maxPixelBytes);
+
+// Reads the BMP file into the bitmap. On failure raises EFOpenError, EReadError, EInvalidGraphic or EOSError,
+// and the bitmap keeps the picture it had.
+void LoadBitmapFromFile(TBitmap& bitmap, const std::string& fileName);
+// The same for BMP data already in memory.
+void LoadBitmapFromStream(TBitmap& bitmap, std::span<const std::uint8_t> data);

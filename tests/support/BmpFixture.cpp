@@ -1,16 +1,23 @@
-#include "BmpFixture.h"
+#include "support/BmpFixture.h"
+
+#include "core/LittleEndian.h"
+#include "drawing/Bitmap.h"
 
 #include <algorithm>
 
 namespace {
 
+// The value's low `length` bytes, lowest first.
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t length) {
+    std::uint8_t bytes[4];
+    StoreLittleEndian<std::uint32_t>(bytes, value);
+    out.insert(out.end(), bytes, bytes + length);
+}
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
+    Put(out, value, 2);
 }
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
+    Put(out, value, 4);
 }
 
 // A row of indexes in the BI_RLE8 or BI_RLE4 way.
@@ -87,13 +94,8 @@ std::vector<std::uint8_t> BuildBmp(const BmpFixture& fixture) {
             for (const std::uint32_t mask : fixture.masks)
                 Put32(header, mask);
     }
-    for (const std::uint32_t color : fixture.colors) {
-        header.push_back(static_cast<std::uint8_t>(color));
-        header.push_back(static_cast<std::uint8_t>(color >> 8));
-        header.push_back(static_cast<std::uint8_t>(color >> 16));
-        if (!core)
-            header.push_back(0);
-    }
+    for (const std::uint32_t color : fixture.colors)
+        Put(header, color & 0xFFFFFF, core ? 3 : 4);
 
     std::vector<std::uint8_t> file;
     const auto pixelOffset = static_cast<std::uint32_t>(14 + header.size());
@@ -124,8 +126,7 @@ std::vector<std::uint8_t> PackRows(const PixelRows& rows, unsigned bitCount, boo
                 }
                 continue;
             }
-            for (unsigned byte = 0; byte < bitCount / 8; ++byte)
-                out.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+            Put(out, value, bitCount / 8);
         }
         if (filled > 0)
             out.push_back(static_cast<std::uint8_t>(bits << (8 - filled)));
@@ -133,6 +134,13 @@ std::vector<std::uint8_t> PackRows(const PixelRows& rows, unsigned bitCount, boo
             out.push_back(0);
     }
     return out;
+}
+
+PixelRows RowsOf(const TBitmap& bitmap) {
+    PixelRows rows;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y)
+        rows.emplace_back(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
+    return rows;
 }
 
 std::vector<std::uint8_t> EncodeRle(const PixelRows& rows, unsigned bitCount) {

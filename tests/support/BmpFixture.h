@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class TBitmap;
+
 // A BMP file described field by field, so that a test can build any header, sound or not. Fields that reading
 // ignores are written as a writer would: bfSize the length, bfOffBits the start of the pixels, the rest 0.
 struct BmpFixture {
@@ -24,6 +26,8 @@ std::vector<std::uint8_t> BuildBmp(const BmpFixture& fixture);
 
 // A picture as rows of values, top row first: colour indexes for 1, 4 and 8 bits, else stored pixel values.
 using PixelRows = std::vector<std::vector<std::uint32_t>>;
+// The bitmap's pixels, top row first.
+PixelRows RowsOf(const TBitmap& bitmap);
 
 // Uncompressed rows, bottom row first unless topDown, each filled up to a multiple of 4 bytes.
 std::vector<std::uint8_t> PackRows(const PixelRows& rows, unsigned bitCount, bool topDown = false);

@@ -1,4 +1,4 @@
-#include "FailureOf.h"
+#include "support/FailureOf.h"
 
 #include "core/Exceptions.h"
 

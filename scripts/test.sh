@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs everything, builds, and runs every test: unit and window tests, the end-to-end tests under a real
-# X server, the same unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the BMP fuzzer.
+# Installs everything, builds, checks the sources with clang-format and clang-tidy, and runs every test: unit
+# and window tests, the end-to-end tests under a real X server, the same unit tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the BMP fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -8,6 +9,7 @@ scripts/install-deps.sh test
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DBUILD_TESTING=ON
 cmake --build build -j "$jobs"
+scripts/lint.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The sanitizer build runs the tests that need no display server; the e2e tests and the package check ran once

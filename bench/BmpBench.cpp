@@ -170,8 +170,8 @@ void EncodeOurs(benchmark::State& state) {
 BENCHMARK(EncodeOurs);
 
 void EncodeQImage(benchmark::State& state) {
-    const QImage image(reinterpret_cast<const uchar*>(Surface().Bits()), kWidth, kHeight, kWidth * 4,
-                       QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(Surface().Bits()), kWidth, kHeight,
+                       qsizetype{kWidth} * 4, QImage::Format_RGB32);
     for (auto _ : state) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

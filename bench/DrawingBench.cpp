@@ -62,6 +62,7 @@ void QtPainter(benchmark::State& state, const std::vector<TPoint>& points) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     std::vector<QPoint> polyline;
+    polyline.reserve(points.size());
     for (const TPoint point : points)
         polyline.emplace_back(point.X, point.Y);
     QPainter painter(&image);

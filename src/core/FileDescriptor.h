@@ -5,7 +5,7 @@
 
 // Owns an open file descriptor and closes it when it goes out of scope, so that no path leaves a file open.
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0)
@@ -27,6 +27,6 @@ class FileDescriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };

@@ -51,7 +51,7 @@ std::string FollowLinks(const std::string& path, const std::string& shownPath) {
 
 // A new file beside the target. It is removed again unless it has taken the target's place.
 class TemporaryFile {
-  public:
+public:
     TemporaryFile(const std::string& target, mode_t mode, const std::string& shownPath) {
         // A hidden name that keeps within the file system's limit on name length.
         const std::string prefix = FolderOf(target) + "/." + NameOf(target).substr(0, 200) + ".";
@@ -85,7 +85,7 @@ class TemporaryFile {
     const std::string& Path() const { return path_; }
     void Keep() { path_.clear(); }
 
-  private:
+private:
     std::string path_;
     FileDescriptor file_;
 };

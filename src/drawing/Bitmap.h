@@ -8,8 +8,8 @@ class TCanvas;
 
 // A raster picture of 32 bits per pixel. A pixel is 0xAARRGGBB, so that its bytes in memory are blue, green,
 // red and a fourth byte that carries no colour. Rows are stored top row first, Width() pixels each, without
-// padding. Whatever a canvas writes has the fourth byte 0xFF (opaque), so that a surface drawn only through its
-// canvas can be shown as it is.
+// padding. Whatever a canvas writes has the fourth byte 0xFF (opaque), so that a surface drawn only through
+// its canvas can be shown as it is.
 class TBitmap {
 public:
     TBitmap();

@@ -1,8 +1,8 @@
 #include "drawing/Ellipse.h"
 
-#include "drawing/Canvas.h"
 #include "core/ErrorMessages.h"
 #include "core/Exceptions.h"
+#include "drawing/Canvas.h"
 
 #include <cmath>
 #include <cstdlib>

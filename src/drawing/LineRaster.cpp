@@ -62,9 +62,9 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
         // offset(i) >= k exactly when i >= (2k - 1) n / 2m; offset(i) <= k exactly when i < (2k + 1) n / 2m.
         // The wide divisions are needed only where the line crosses a minor edge.
         if (minorLow > 0)
-            first = std::max(first, CeilDivide((2 * minorLow - 1) * n, 2 * m));
+            first = std::max(first, CeilDivide((2 * minorLow - 1) * n, 2 * Wide{m}));
         if (m > minorHigh)
-            last = std::min(last, CeilDivide((2 * minorHigh + 1) * n, 2 * m) - 1);
+            last = std::min(last, CeilDivide((2 * minorHigh + 1) * n, 2 * Wide{m}) - 1);
     }
     if (first > last)
         return;
@@ -73,8 +73,8 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
     std::int64_t error = n;
     if (first > 0) {
         const Wide numerator = 2 * first * m + n;
-        minorOffset = static_cast<std::int64_t>(numerator / (2 * n));
-        error = static_cast<std::int64_t>(numerator % (2 * n));
+        minorOffset = static_cast<std::int64_t>(numerator / (2 * Wide{n}));
+        error = static_cast<std::int64_t>(numerator % (2 * Wide{n}));
     }
     const std::int64_t majorStep = major.Sign() * major.stride;
     const std::int64_t minorStep = minor.Sign() * minor.stride;

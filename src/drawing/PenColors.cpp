@@ -4,7 +4,8 @@
 
 namespace {
 // Indexed by the colour command's Tag.
-constexpr std::array<TColor, 8> kPenColors = {clBlack, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
+constexpr std::array<TColor, 8> kPenColors = {clBlack, clRed,     clLime, clYellow,
+                                              clBlue,  clFuchsia, clAqua, clWhite};
 } // namespace
 
 std::optional<TColor> PenColorForTag(std::int32_t tag) {

@@ -119,7 +119,7 @@ void TImage::paintEvent(QPaintEvent* event) {
     // The surface's pixels are opaque 0xAARRGGBB, which Qt shows as they stand. As an image of the device
     // pixel ratio it covers one device pixel per pixel; at a ratio of 1 that is a plain copy.
     QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(), surface_->Height(),
-                 surface_->Width() * 4, QImage::Format_RGB32);
+                 qsizetype{surface_->Width()} * 4, QImage::Format_RGB32);
     const qreal ratio = devicePixelRatio();
     image.setDevicePixelRatio(ratio);
     const QRect surfaceRect(QPoint(0, 0), image.deviceIndependentSize().toSize());

@@ -35,7 +35,7 @@ void ToolSeparator::paintEvent(QPaintEvent*) {
 }
 
 QString ToolTipText(const QString& hint, TShortCut shortCut) {
-    const QString shortHint = hint.section(QLatin1Char('|'), 0, 0);
+    QString shortHint = hint.section(QLatin1Char('|'), 0, 0);
     const QString shortCutText = ShortCutToText(shortCut);
     if (shortCutText.isEmpty())
         return shortHint;

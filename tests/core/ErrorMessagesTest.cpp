@@ -15,7 +15,8 @@ TEST(ErrorMessages, FileMessagesNameTheAbsolutePath) {
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(FileOpenErrorMessage("/tmp/a/../b.bmp", ENOENT),
               "ファイル /tmp/b.bmp は開けません。 No such file or directory ");
-    EXPECT_EQ(FileCreateErrorMessage("/x/y.bmp", EACCES), "ファイル \"/x/y.bmp\" を作成できません。Permission denied");
+    EXPECT_EQ(FileCreateErrorMessage("/x/y.bmp", EACCES),
+              "ファイル \"/x/y.bmp\" を作成できません。Permission denied");
     EXPECT_EQ(OSErrorMessage(ENOMEM), "システムエラー。コード：12.\r\nCannot allocate memory");
 }
 

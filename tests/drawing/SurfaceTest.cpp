@@ -232,7 +232,8 @@ bool IsEmpty(const TRect& rect) {
 // Runs the operation on the canvas and returns the rectangle it reported and the pixels it changed.
 std::pair<TRect, PixelSet> Reported(TCanvas& canvas, const std::function<void()>& operation) {
     const TBitmap& bitmap = canvas.Bitmap();
-    const std::vector<std::uint32_t> before(bitmap.Bits(), bitmap.Bits() + bitmap.Width() * bitmap.Height());
+    const std::vector<std::uint32_t> before(bitmap.Bits(),
+                                            bitmap.Bits() + std::ptrdiff_t{bitmap.Width()} * bitmap.Height());
     std::vector<TRect> reports;
     canvas.OnChange = [&](const TRect& changed) { reports.push_back(changed); };
     operation();
@@ -241,7 +242,7 @@ std::pair<TRect, PixelSet> Reported(TCanvas& canvas, const std::function<void()>
     PixelSet changed;
     for (std::int32_t y = 0; y < bitmap.Height(); ++y)
         for (std::int32_t x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.ScanLine(y)[x] != before[static_cast<std::size_t>(y * bitmap.Width() + x)])
+            if (bitmap.ScanLine(y)[x] != before[static_cast<std::size_t>(y) * bitmap.Width() + x])
                 changed.insert({x, y});
     return {reports.empty() ? TRect{} : reports.front(), changed};
 }
@@ -255,7 +256,11 @@ TEST(Canvas, OnChangeReportsWhereALineChangedPixels) {
         {{-50, -50}, {-10, -30}}, {{kMin, kMax}, {kMax, kMax}},
     };
     for (const std::int32_t width : {1, 2, 3, 4, 5, 8}) {
-        for (const auto& [from, to] : segments) {
+        // Plain copies: a lambda below takes `to`, and not every compiler lets one capture a structured
+        // binding.
+        for (const auto& segment : segments) {
+            const TPoint from = segment.first;
+            const TPoint to = segment.second;
             SCOPED_TRACE(::testing::Message()
                          << from.X << "," << from.Y << " to " << to.X << "," << to.Y << " width " << width);
             TBitmap bitmap;

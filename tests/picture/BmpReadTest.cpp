@@ -243,7 +243,7 @@ TEST(BmpRead, FailuresRaiseTheirErrorAndKeepTheEarlierPicture) {
     const std::string readError = std::string("EReadError ") + kReadErrorMessage;
     const std::string invalid = std::string("EInvalidGraphic ") + kInvalidGraphicMessage;
     const std::string noMemory = "EOSError システムエラー。コード：12.\r\nCannot allocate memory";
-    const auto file = [](BmpFixture fixture) { return BuildBmp(fixture); };
+    const auto file = [](const BmpFixture& fixture) { return BuildBmp(fixture); };
     const auto cut = [](std::vector<std::uint8_t> bytes, std::size_t keep) {
         bytes.resize(keep);
         return bytes;

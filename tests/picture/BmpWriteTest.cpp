@@ -27,7 +27,7 @@ TEST(BmpWrite, EmptyBitmapGivesNoBytes) {
 }
 
 TEST(BmpWrite, RoundTripAtAnOddSize) {
-    std::vector<std::uint32_t> pixels(47 * 33);
+    std::vector<std::uint32_t> pixels(std::size_t{47} * 33);
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
     TBitmap bitmap;

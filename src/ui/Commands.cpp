@@ -89,14 +89,17 @@ TOpenDialog::TOpenDialog(QWidget* owner) : TFileDialog(QtFileDialog(owner, QFile
 
 TSaveDialog::TSaveDialog(QWidget* owner) : TFileDialog(QtFileDialog(owner, QFileDialog::AcceptSave)) {}
 
+FileCommand::FileCommand(QWidget* owner, std::unique_ptr<TFileDialog> dialog)
+    : TAction(owner), Dialog(std::move(dialog)) {}
+
 void FileCommand::Execute() {
-    if (CommandDialog().Execute() && OnAccept)
+    if (Dialog->Execute() && OnAccept)
         OnAccept(this);
 }
 
-TFileOpen::TFileOpen(QWidget* owner) : FileCommand(owner), Dialog(std::make_unique<TOpenDialog>(owner)) {}
+TFileOpen::TFileOpen(QWidget* owner) : FileCommand(owner, std::make_unique<TOpenDialog>(owner)) {}
 
-TFileSaveAs::TFileSaveAs(QWidget* owner) : FileCommand(owner), Dialog(std::make_unique<TSaveDialog>(owner)) {}
+TFileSaveAs::TFileSaveAs(QWidget* owner) : FileCommand(owner, std::make_unique<TSaveDialog>(owner)) {}
 
 TFileExit::TFileExit(QWidget* owner) : TAction(owner), owner_(owner) {}
 

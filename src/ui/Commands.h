@@ -84,13 +84,13 @@ public:
 // accepts it, calls OnAccept with the command as Sender; a cancel does nothing more.
 class FileCommand : public TAction {
 public:
+    const std::unique_ptr<TFileDialog> Dialog;
     std::function<void(TAction* Sender)> OnAccept;
 
     void Execute() override;
 
 protected:
-    using TAction::TAction;
-    virtual TFileDialog& CommandDialog() = 0;
+    FileCommand(QWidget* owner, std::unique_ptr<TFileDialog> dialog);
 };
 
 class TFileOpen : public FileCommand {
@@ -98,11 +98,6 @@ class TFileOpen : public FileCommand {
 
 public:
     explicit TFileOpen(QWidget* owner);
-
-    const std::unique_ptr<TOpenDialog> Dialog;
-
-protected:
-    TFileDialog& CommandDialog() override { return *Dialog; }
 };
 
 class TFileSaveAs : public FileCommand {
@@ -110,11 +105,6 @@ class TFileSaveAs : public FileCommand {
 
 public:
     explicit TFileSaveAs(QWidget* owner);
-
-    const std::unique_ptr<TSaveDialog> Dialog;
-
-protected:
-    TFileDialog& CommandDialog() override { return *Dialog; }
 };
 
 // The standard exit command: closes the window that owns it, the main window, and so ends the program.

@@ -102,9 +102,8 @@ BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
     const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(count, colors.size()));
     const auto table = source.Take(kept * entrySize);
     if (info.bitCount <= 8) {
-        for (std::size_t i = 0; i < kept; ++i) {
+        for (std::size_t i = 0; i < kept; ++i)
             colors[i] = LoadLittleEndian24(&table[i * entrySize]);
-        }
     }
     source.Skip((count - kept) * entrySize);
     return colors;

@@ -61,7 +61,7 @@ struct ToolButtonDescription {
     TToolButtonStyle Style = TToolButtonStyle::Button;
     int Width = 0;              // separators only; buttons take the toolbar's button width
     int Action = NoAction;      // the command's index in the command list
-    const char* Hint = nullptr; // the button's own tooltip text, used instead of the command's hint
+    const char* Hint = nullptr; // the button's own hint, shown as its tooltip
     int ImageIndex = -1;        // for a button without a command; one with a command shows the command's icon
     const char* AccessibleName = nullptr; // what screen readers call a button without a hint
 };

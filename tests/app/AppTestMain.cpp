@@ -1,10 +1,8 @@
 #include "ErrorBoxes.h"
 #include "app/Program.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include <stdlib.h>
 
@@ -27,17 +25,9 @@ int main(int argc, char** argv) {
     // The system's texts in messages are compared in English.
     setenv("LC_ALL", "C.UTF-8", 1);
     // Qt's file dialog reads and writes settings of its own: the tests' start empty and are removed after.
-    char config[] = "/tmp/rupopamu-config-XXXXXX";
-    const bool configMade = mkdtemp(config) != nullptr;
-    if (configMade)
-        setenv("XDG_CONFIG_HOME", config, 1);
+    const TempFolder config;
+    setenv("XDG_CONFIG_HOME", config.Folder().c_str(), 1);
     PrepareDisplay();
-    int result = 0;
-    {
-        TApplication application(argc, argv, RecordErrorBox);
-        result = RUN_ALL_TESTS();
-    }
-    if (configMade)
-        std::filesystem::remove_all(config);
-    return result;
+    TApplication application(argc, argv, RecordErrorBox);
+    return RUN_ALL_TESTS();
 }

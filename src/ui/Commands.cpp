@@ -3,6 +3,7 @@
 #include "ui/Application.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -46,6 +47,16 @@ TAction::TAction(QObject* owner) : QAction(owner) {
 void TAction::SetShortCut(TShortCut shortCut) {
     shortCut_ = shortCut;
     setShortcut(ShortCutToKeySequence(shortCut));
+}
+
+// The menu items that show the command's key hold a copy of it (menus draw an item's own shortcut, and screen
+// readers then get the caption alone as its name). While the menu bar has the keyboard, both copies match,
+// and Qt would run neither and warn of an ambiguous shortcut.
+bool TAction::event(QEvent* event) {
+    if (event->type() != QEvent::Shortcut)
+        return QAction::event(event);
+    activate(Trigger);
+    return true;
 }
 
 void TAction::Execute() {

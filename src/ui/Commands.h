@@ -63,6 +63,11 @@ public:
     // other call; the standard commands bring their own behaviour.
     virtual void Execute();
 
+protected:
+    // The shortcut's key executes the command, whichever of the command and the menu items showing its key
+    // Qt hands it to.
+    bool event(QEvent* event) override;
+
 private:
     TShortCut shortCut_ = 0;
 };

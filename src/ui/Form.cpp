@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/Image.h"
+#include "ui/Menus.h"
 #include "ui/ToolBar.h"
 #include "ui/WindowFrame.h"
 
@@ -28,6 +29,9 @@ public:
         colours.setColor(QPalette::Window, colours.color(QPalette::Button));
         setPalette(colours);
         setAutoFillBackground(true);
+        // The window's own keyboard focus, where the menu bar gives the keyboard back when it is done with
+        // it.
+        setFocusPolicy(Qt::ClickFocus);
     }
 
     QWidget* Top = nullptr;
@@ -69,6 +73,8 @@ int TScreen::PixelsPerInch() {
 
 TForm::TForm(const FormDesign& design) : design_(design), client_(new ClientArea(this)) {
     setCentralWidget(client_);
+    client_->setFocus();
+    setMenuBar(new TMainMenu(this));
     // The client size counts the menu bar, so it stays in the window even where the desktop has a global
     // menu.
     menuBar()->setNativeMenuBar(false);

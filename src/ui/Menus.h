@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QAction>
+#include <QMenuBar>
 
 #include <span>
 
 class QMenu;
-class QMenuBar;
 class QWidget;
 class TAction;
 
@@ -18,6 +18,23 @@ public:
     TMenuItem(TAction* action, QObject* owner);
 
     TAction* const Action;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// The window's menu bar. From the keyboard it is reached as on every desktop: Alt pressed and released alone,
+// or F10, puts the keyboard into it with its first title highlighted; the arrows move, Return or Down opens,
+// Escape (or F10 again) gives the keyboard back.
+class TMainMenu : public QMenuBar {
+public:
+    explicit TMainMenu(QWidget* parent);
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+
+private:
+    void ToggleKeyboardMode();
 };
 
 // One item of a menu: the command it is bound to, by its index in the command list, or none for a separator.

@@ -133,6 +133,9 @@ void TMainForm::FormShow() {
     SetLeft(CentredStart(TScreen::Width(), Width()));
     // Moving the window may have limited its height.
     SetTop(CentredStart(TScreen::Height(), Height()));
+    // Centred on a screen smaller than the window, the caption, the menus and the toolbar would be off the
+    // screen, out of a child's reach.
+    FitToWorkArea();
 }
 
 void TMainForm::ImageMouseDown(TMouseButton Button, TShiftState, std::int32_t X, std::int32_t Y) {

@@ -181,6 +181,29 @@ void TForm::MoveTo(const QPoint& position) {
         QRect(QPoint(ToLogical(position.x()) + frame.left(), ToLogical(position.y()) + frame.top()), size()));
 }
 
+void TForm::FitToWorkArea() {
+    if (OnWayland())
+        return;
+    const double ratio = Primary().devicePixelRatio();
+    const QRect screen(Primary().geometry().topLeft() * ratio, QSize(TScreen::Width(), TScreen::Height()));
+    const QRect told = AskWorkArea(*windowHandle()).value_or(screen).intersected(screen);
+    const QRect area = told.isEmpty() ? screen : told;
+    const TRect window{Left(), Top(), Left() + Width(), Top() + Height()};
+    const TRect fitted = FittedToWorkArea(
+        window, {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()},
+        design_.Constraints);
+    if (fitted != window)
+        SetBounds(fitted);
+}
+
+void TForm::SetBounds(const TRect& outer) {
+    EnforceLimits();
+    const QMargins frame = FrameExtents();
+    setGeometry(ToLogical(outer.Left) + frame.left(), ToLogical(outer.Top) + frame.top(),
+                ToLogical(outer.Right - outer.Left) - frame.left() - frame.right(),
+                ToLogical(outer.Bottom - outer.Top) - frame.top() - frame.bottom());
+}
+
 void TForm::EnforceLimits() {
     if (limitsInForce_)
         return;

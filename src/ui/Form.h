@@ -50,6 +50,10 @@ public:
     // windows (Wayland) the window stays where it is put.
     void SetLeft(int left);
     void SetTop(int top);
+    // Makes a window that the desktop's work area cannot hold fit it (FittedToWorkArea), so that its caption,
+    // menus and toolbar are on the screen; a window that fits stays where it is. Nothing where the compositor
+    // places windows (Wayland).
+    void FitToWorkArea();
 
     // Completes the window once it is built: the density rule, the client size, then OnCreate.
     void Create();
@@ -63,6 +67,8 @@ private:
     void ScaleForDensity();
     void ApplyClientSize();
     void MoveTo(const QPoint& position);
+    // Moves and sizes the outer window, frame included.
+    void SetBounds(const TRect& outer);
     void EnforceLimits();
     void ApplyLimits();
     QMargins FrameExtents() const;

@@ -1,5 +1,7 @@
 #include "ui/FormDesign.h"
 
+#include <algorithm>
+
 int MulDiv(int a, int b, int c) {
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
     const std::int64_t twice = 2 * product / c;
@@ -41,4 +43,18 @@ int LimitExtent(int extent, int minimum, int maximum) {
     if (extent < minimum)
         return minimum;
     return extent;
+}
+
+TRect FittedToWorkArea(const TRect& window, const TRect& workArea, const TSizeConstraints& limits) {
+    const int width = window.Right - window.Left;
+    const int height = window.Bottom - window.Top;
+    const int areaWidth = workArea.Right - workArea.Left;
+    const int areaHeight = workArea.Bottom - workArea.Top;
+    if (width <= areaWidth && height <= areaHeight)
+        return window;
+    const int fittedWidth = std::max(std::min(width, areaWidth), limits.MinWidth);
+    const int fittedHeight = std::max(std::min(height, areaHeight), limits.MinHeight);
+    const int left = workArea.Left + std::max(0, (areaWidth - fittedWidth) / 2);
+    const int top = workArea.Top + std::max(0, (areaHeight - fittedHeight) / 2);
+    return {left, top, left + fittedWidth, top + fittedHeight};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Types.h"
+
 #include <cstdint>
 
 // Limits of a window's outer size, frame included.
@@ -38,3 +40,8 @@ FormDesign ScaledForTextHeight(const FormDesign& design, int textHeight);
 
 // One outer extent within its limits; the maximum is tested first.
 int LimitExtent(int extent, int minimum, int maximum);
+
+// Where a window goes whose outer rectangle the desktop's work area cannot hold: each extent shrinks to the
+// work area's, never below its minimum, and the window stands centred in the work area, its top-left corner
+// inside it. A window that fits stays as it is.
+TRect FittedToWorkArea(const TRect& window, const TRect& workArea, const TSizeConstraints& limits);

@@ -51,20 +51,34 @@ bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t featur
     return false;
 }
 
+// The X11 connection, or none on other platforms (offscreen offers the interface too, without a connection).
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+        return nullptr;
+    return x11->connection();
+}
+
+// The root window of the screen the window is on.
+std::optional<xcb_window_t> Root(xcb_connection_t* connection, xcb_window_t window) {
+    const ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    if (!tree)
+        return std::nullopt;
+    return tree->root;
+}
+
 } // namespace
 
 QMargins AskFrameExtents(QWindow& window) {
-    // Other platforms may offer the interface too (offscreen does, without a connection).
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return {};
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const ReplyPointer<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
-    if (!tree)
+    const auto found = Root(connection, id);
+    if (!found)
         return {};
-    const xcb_window_t root = tree->root;
+    const xcb_window_t root = *found;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     if (!Supports(connection, root, request))
@@ -92,4 +106,26 @@ QMargins AskFrameExtents(QWindow& window) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
+}
+
+std::optional<QRect> AskWorkArea(QWindow& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return std::nullopt;
+    const auto root = Root(connection, static_cast<xcb_window_t>(window.winId()));
+    if (!root)
+        return std::nullopt;
+    const auto current =
+        Property(connection, *root, Atom(connection, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL, 1);
+    const auto currentValues = Values(current.get());
+    const std::size_t desktop = currentValues.empty() ? 0 : currentValues[0];
+    // Left, top, width, height for each desktop in turn.
+    const auto areas = Property(connection, *root, Atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL,
+                                static_cast<std::uint32_t>(4 * (desktop + 1)));
+    const auto values = Values(areas.get());
+    if (values.size() < 4 * (desktop + 1))
+        return std::nullopt;
+    const auto area = values.subspan(4 * desktop, 4);
+    return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                 static_cast<int>(area[3]));
 }

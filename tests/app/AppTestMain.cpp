@@ -1,5 +1,6 @@
 #include "ErrorBoxes.h"
 #include "app/Program.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,18 @@ void RecordErrorBox(const QString& title, const QString& text) {
 // The tests need the application object, as the program has one.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // Listing the tests at build time happens without the test environment.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The system's texts in messages are compared in English.
     setenv("LC_ALL", "C.UTF-8", 1);
     // Qt's file dialog reads and writes settings of its own: the tests' start empty and are removed after.
     const TempFolder config;
     setenv("XDG_CONFIG_HOME", config.Folder().c_str(), 1);
+    // The offscreen screen of a common desktop, which holds the window at its designed size (Qt's own is
+    // 800 x 800).
+    const std::string screens = config.Path("screens.json");
+    const std::string json = R"({"screens": [{"name": "desktop", "width": 1280, "height": 1024}]})";
+    if (!WriteBytes(screens, {json.begin(), json.end()}))
+        return 1;
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
     PrepareDisplay();
     TApplication application(argc, argv, RecordErrorBox);
     return RUN_ALL_TESTS();

@@ -49,6 +49,33 @@ TEST(FormMetrics, OuterExtentLimitsTestTheMaximumFirst) {
         EXPECT_EQ(LimitExtent(c.extent, c.minimum, c.maximum), c.limited) << c.extent;
 }
 
+TEST(FormMetrics, AWindowTheWorkAreaCannotHoldIsMadeToFitItWithinItsMinimum) {
+    const TSizeConstraints limits{.MinWidth = 500, .MinHeight = 400, .MaxWidth = 900, .MaxHeight = 900};
+    const struct {
+        TRect window;
+        TRect workArea;
+        TRect fitted;
+    } cases[] = {
+        // Fits: stays, even where it reaches past the work area.
+        {{198, 62, 1084, 962}, {0, 0, 1280, 1024}, {198, 62, 1084, 962}},
+        {{-10, 100, 876, 1000}, {0, 0, 1280, 1024}, {-10, 100, 876, 1000}},
+        // Too tall: the height shrinks to the work area, the window centred in it.
+        {{240, -66, 1126, 834}, {0, 0, 1366, 768}, {240, 0, 1126, 768}},
+        {{197, -50, 1083, 850}, {0, 0, 1280, 800}, {197, 0, 1083, 800}},
+        // A panel along the top and one on the left: the window stays inside what is left.
+        {{69, -150, 955, 750}, {48, 30, 1024, 600}, {93, 30, 979, 600}},
+        // Too wide and too tall.
+        {{-100, -100, 900, 900}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        // Never below the minimum: the top-left corner stays in the work area.
+        {{-150, -150, 750, 750}, {10, 20, 410, 320}, {10, 20, 510, 420}},
+    };
+    for (const auto& c : cases) {
+        const TRect fitted = FittedToWorkArea(c.window, c.workArea, limits);
+        EXPECT_EQ(fitted, c.fitted) << c.window.Left << "," << c.window.Top << " -> " << fitted.Left << ","
+                                    << fitted.Top << "," << fitted.Right << "," << fitted.Bottom;
+    }
+}
+
 TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
     FormDesign design;
     design.ClientWidth = 884;

@@ -127,15 +127,9 @@ int TForm::ToDevice(int logicalPixels) const {
     return static_cast<int>(std::lround(logicalPixels * devicePixelRatio()));
 }
 
-// The platform window knows the frame once the window manager has framed the window; until then it is the
-// frame the window manager said it would put there. While the window manager is still putting its frame
-// around the window, X11 can report extents that are negative; no frame is that, so they do not count.
 QMargins TForm::FrameExtents() const {
-    const QWindow* window = windowHandle();
-    const QMargins reported = window ? window->frameMargins() : QMargins();
-    const bool settled =
-        reported.left() >= 0 && reported.top() >= 0 && reported.right() >= 0 && reported.bottom() >= 0;
-    return settled && !reported.isNull() ? reported : askedFrame_;
+    QWindow* window = windowHandle();
+    return window ? KnownFrameExtents(*window, askedFrame_) : QMargins();
 }
 
 int TForm::Left() const {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -51,20 +52,43 @@ bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t featur
     return false;
 }
 
+// The X11 connection where the program runs on X11. Other platforms may offer the interface too (offscreen
+// does, without a connection).
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11)
+        return nullptr;
+    return x11->connection();
+}
+
+xcb_window_t Root(xcb_connection_t* connection, xcb_window_t window) {
+    const ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// _NET_FRAME_EXTENTS of the window, once the window manager has set it.
+std::optional<QMargins> FrameExtentsProperty(xcb_connection_t* connection, xcb_window_t window,
+                                             xcb_atom_t extents) {
+    const auto reply = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+    const auto values = Values(reply.get());
+    if (values.size() != 4)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
+                    static_cast<int>(values[3]));
+}
+
 } // namespace
 
 QMargins AskFrameExtents(QWindow& window) {
-    // Other platforms may offer the interface too (offscreen does, without a connection).
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return {};
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const ReplyPointer<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
-    if (!tree)
+    const xcb_window_t root = Root(connection, id);
+    if (root == XCB_WINDOW_NONE)
         return {};
-    const xcb_window_t root = tree->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     if (!Supports(connection, root, request))
@@ -83,13 +107,23 @@ QMargins AskFrameExtents(QWindow& window) {
     // Qt's own thread takes the events, so the answer is looked for in the property itself.
     const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
     do {
-        const auto reply = Property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (const auto values = Values(reply.get()); values.size() == 4) {
-            // Left, right, top, bottom.
-            return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
-                            static_cast<int>(values[1]), static_cast<int>(values[3]));
-        }
+        if (const auto answer = FrameExtentsProperty(connection, id, extents))
+            return *answer;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
+}
+
+QMargins KnownFrameExtents(QWindow& window, const QMargins& asked) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return window.frameMargins();
+    // Not Qt's frame margins: where the window manager does not list _NET_FRAME_EXTENTS, Qt measures them
+    // against the window the window manager put this one in.
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = Root(connection, id);
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !Supports(connection, root, extents))
+        return asked;
+    return FrameExtentsProperty(connection, id, extents).value_or(asked);
 }

@@ -10,12 +10,13 @@
 void PrepareDisplay() {
     // The density comes from the desktop (X11: Xft.dpi; Wayland: the output scale), and the window follows it
     // by its own rule. Qt's scaling variables (KDE sets QT_SCREEN_SCALE_FACTORS) would scale on top of that
-    // and stretch the picture, so none of them applies. What no variable can stop, the Wayland output scale,
+    // and stretch the picture, and its density variables (some Wayland users set QT_WAYLAND_FORCE_DPI) would
+    // replace the desktop's, so none of them applies. What no variable can stop, the Wayland output scale,
     // the window meets in device pixels.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    for (const char* name :
-         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI"})
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO",
+                             "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI", "QT_WAYLAND_FORCE_DPI"})
         unsetenv(name);
 }
 

@@ -133,15 +133,16 @@ int TForm::ToDevice(int logicalPixels) const {
     return static_cast<int>(std::lround(logicalPixels * devicePixelRatio()));
 }
 
-// The platform window knows the frame once the window manager has framed the window; until then it is the
-// frame the window manager said it would put there. While the window manager is still putting its frame
-// around the window, X11 can report extents that are negative; no frame is that, so they do not count.
+// The platform window knows the frame once the window manager has framed the window, where the window manager
+// tells its frame; until then it is the frame the window manager said it would put there. While the window
+// manager is still putting its frame around the window, X11 can report extents that are negative; no frame is
+// that, so they do not count.
 QMargins TForm::FrameExtents() const {
     const QWindow* window = windowHandle();
-    const QMargins reported = window ? window->frameMargins() : QMargins();
+    const QMargins reported = window && frame_.Reported ? window->frameMargins() : QMargins();
     const bool settled =
         reported.left() >= 0 && reported.top() >= 0 && reported.right() >= 0 && reported.bottom() >= 0;
-    return settled && !reported.isNull() ? reported : askedFrame_;
+    return settled && !reported.isNull() ? reported : frame_.Asked;
 }
 
 int TForm::Left() const {
@@ -241,7 +242,7 @@ void TForm::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     // The window is created but not mapped yet: the handler places it once, by the outer size it will have.
-    askedFrame_ = AskFrameExtents(*windowHandle());
+    frame_ = AskFrameExtents(*windowHandle());
     RunHandler(OnShow);
     EnforceLimits();
     windowHandle()->installEventFilter(this);

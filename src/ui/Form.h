@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/FormDesign.h"
+#include "ui/WindowFrame.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -81,8 +82,9 @@ private:
     ClientArea* client_;
     bool shown_ = false;
     bool limitsInForce_ = false;
-    // The frame the window manager said it would put around the window, asked before the window was mapped.
-    QMargins askedFrame_;
+    // What the window manager said of the frame it puts around the window, asked before the window was
+    // mapped.
+    FrameReport frame_;
     // The frame the limits were translated with.
     QMargins limitFrame_;
 };

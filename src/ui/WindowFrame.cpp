@@ -5,12 +5,14 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,13 +44,12 @@ std::span<const std::uint32_t> Values(const xcb_get_property_reply_t* reply) {
     return {static_cast<const std::uint32_t*>(xcb_get_property_value(reply)), reply->value_len};
 }
 
-bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
+// The features the window manager lists as supported.
+std::vector<xcb_atom_t> Supported(xcb_connection_t* connection, xcb_window_t root) {
     const auto supported =
         Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-    for (const std::uint32_t atom : Values(supported.get()))
-        if (atom == feature)
-            return true;
-    return false;
+    const auto values = Values(supported.get());
+    return {values.begin(), values.end()};
 }
 
 // The X11 connection, or none on other platforms (offscreen offers the interface too, without a connection).
@@ -70,26 +71,28 @@ std::optional<xcb_window_t> Root(xcb_connection_t* connection, xcb_window_t wind
 
 } // namespace
 
-QMargins AskFrameExtents(QWindow& window) {
+FrameReport AskFrameExtents(QWindow& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto found = Root(connection, id);
-    if (!found)
-        return {};
-    const xcb_window_t root = *found;
+    const auto root = Root(connection, id);
+    if (!root)
+        return {.Asked = {}, .Reported = false};
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (!Supports(connection, root, request))
-        return {};
+    const std::vector<xcb_atom_t> supported = Supported(connection, *root);
+    const auto supports = [&](xcb_atom_t feature) { return std::ranges::count(supported, feature) > 0; };
+    FrameReport report{.Asked = {}, .Reported = supports(extents)};
+    if (!report.Reported || !supports(request))
+        return report;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, 0, root,
+    xcb_send_event(connection, 0, *root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
@@ -100,12 +103,13 @@ QMargins AskFrameExtents(QWindow& window) {
         const auto reply = Property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
         if (const auto values = Values(reply.get()); values.size() == 4) {
             // Left, right, top, bottom.
-            return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
-                            static_cast<int>(values[1]), static_cast<int>(values[3]));
+            report.Asked = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
+                                    static_cast<int>(values[1]), static_cast<int>(values[3]));
+            return report;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return report;
 }
 
 std::optional<QRect> AskWorkArea(QWindow& window) {

@@ -7,11 +7,21 @@
 
 class QWindow;
 
-// The frame that the window manager will put around a window that is not mapped yet, as X11 window managers
-// tell it on request (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS), so that the window can be
-// placed by its outer size before it is seen. Waits a short, bounded time for the answer; no frame where
-// there is no X11 window manager that answers, or no X11 at all.
-QMargins AskFrameExtents(QWindow& window);
+// What the window manager tells of the frame it puts around a window.
+struct FrameReport {
+    // The frame it will put around the window while it is not mapped yet, so that the window can be placed by
+    // its outer size before it is seen; none where it does not answer.
+    QMargins Asked;
+    // Whether the platform window's frame margins are the frame it tells: on X11 only where the window
+    // manager lists _NET_FRAME_EXTENTS. Elsewhere on X11 Qt measures them against the window that the window
+    // manager put this one in, which may hold a shadow too, and may not have its size yet: no frame is known.
+    bool Reported = true;
+};
+
+// Asks the X11 window manager (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS), waiting a short,
+// bounded time for the answer. Where there is no X11 the platform's own frame margins are the frame (Wayland,
+// where Qt draws it), and nothing is asked.
+FrameReport AskFrameExtents(QWindow& window);
 
 // The work area of the desktop the window is on, as an X11 window manager tells it (_NET_WORKAREA of the
 // current desktop): the root window's area less the panels and docks. None where no window manager tells it,

@@ -64,7 +64,10 @@ def toplevel_history(log):
 
 
 class WaylandChecks:
-    """The checks, for a session class that gives scale, output (device pixels) and picture (device pixels)."""
+    """The checks, for a session class that gives scale, output (device pixels) and picture (device pixels), and
+    may give the program variables of its own."""
+
+    environment = {}
 
     @classmethod
     def setUpClass(cls):
@@ -73,7 +76,7 @@ class WaylandChecks:
         cls.addClassCleanup(cls.weston.close)
         cls.protocol = os.path.join(files, "protocol.log")
         with open(cls.protocol, "w") as log:
-            env = program_environment(cls.weston.env, files, WAYLAND_DEBUG="1")
+            env = program_environment(cls.weston.env, files, WAYLAND_DEBUG="1", **cls.environment)
             cls.program = cls.start([BINARY], env=env, stderr=log)
         shot = os.path.join(cls.shots_folder(), "shown.png")
 
@@ -129,6 +132,13 @@ class Scale2Session(WaylandChecks, SessionCase):
     # 192 dpi: Tahoma's text is 27 pixels high, so the client is 1836 x 1749 device pixels with a toolbar of 60;
     # laid out in logical pixels (halves rounded up) that is 918 x 875 with a toolbar of 30.
     scale, output, picture = 2, (2400, 2200), (1836, 1690)
+
+
+class ForcedDensitySession(WaylandChecks, SessionCase):
+    # Some users set this for Qt programs; Qt's Wayland plugin would take it over the output scale's density, and
+    # the window would lay itself out for 144 dpi, larger than the screen.
+    scale, output, picture = 1, (1280, 1024), (884, 813)
+    environment = {"QT_WAYLAND_FORCE_DPI": "144"}
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
-"""A private X server with a window manager, and what a person does with it: look, move, click, type."""
+"""X displays, and what a person does with them: look, move, click, type. One that runs already (Xwayland's), or a
+private X server with a window manager."""
 
 import os
 import re
@@ -8,55 +9,18 @@ import time
 from harness import Ppm, stop, wait_for
 
 
-class X11Session:
-    """Xvfb with openbox on it. Resources, such as "Xft.dpi: 120", are on the screen before any program starts.
-    Whatever has started is stopped again when the start fails half way."""
+class X11Display:
+    """An X display that runs already, reached through the environment given (its DISPLAY)."""
 
-    TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
-
-    def __init__(self, width=1280, height=1024, resources=None):
-        self.width, self.height = width, height
-        self.processes = []
-        try:
-            self._start(resources)
-        except BaseException:
-            self.close()
-            raise
-
-    def _start(self, resources):
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            # No reset when the last client leaves: it would drop the resources, and a window manager that
-            # connects during the reset fails to start.
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", "96",
-             "-noreset", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        if resources:
-            # What xrdb -merge would leave on an empty screen: the resource property of the root window.
-            self.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources + "\n")
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(wm)
-
-        def managing():
-            if wm.poll() is not None:
-                raise RuntimeError(f"openbox ended with code {wm.returncode}")
-            return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root")
-        wait_for(managing, "the window manager")
-
-    def close(self):
-        for process in reversed(self.processes):
-            stop(process)
+    def __init__(self, env):
+        self.env = env
 
     def run(self, *args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True, timeout=30).stdout
+
+    def managed(self):
+        """Whether a window manager has taken the display."""
+        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root", check=False)
 
     # Windows
 
@@ -167,3 +131,51 @@ class X11Session:
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, check=True,
                               capture_output=True, timeout=30).stdout
         return Ppm(data)
+
+
+class X11Session(X11Display):
+    """Xvfb with openbox on it. Resources, such as "Xft.dpi: 120", are on the screen before any program starts.
+    Whatever has started is stopped again when the start fails half way."""
+
+    TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
+
+    def __init__(self, width=1280, height=1024, resources=None):
+        self.width, self.height = width, height
+        self.processes = []
+        try:
+            self._start(resources)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, resources):
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            # No reset when the last client leaves: it would drop the resources, and a window manager that
+            # connects during the reset fails to start.
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", "96",
+             "-noreset", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        if resources:
+            # What xrdb -merge would leave on an empty screen: the resource property of the root window.
+            self.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources + "\n")
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(wm)
+
+        def managing():
+            if wm.poll() is not None:
+                raise RuntimeError(f"openbox ended with code {wm.returncode}")
+            return self.managed()
+        wait_for(managing, "the window manager")
+
+    def close(self):
+        for process in reversed(self.processes):
+            stop(process)

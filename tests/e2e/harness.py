@@ -67,6 +67,23 @@ class SessionCase(unittest.TestCase):
         return process
 
     @classmethod
+    def start_program(cls, args, env, printed, expected=()):
+        """Starts the program under test with its standard error going to the file printed. Once the session is
+        over and the program has ended, a line there that matches none of the expected patterns fails the
+        session: a warning the program prints, Qt's among them, is a fault until it is explained."""
+        cls.addClassCleanup(cls._check_printed, printed, [re.compile(pattern) for pattern in expected])
+        with open(printed, "w") as log:
+            return cls.start(args, env=env, stderr=log)
+
+    @staticmethod
+    def _check_printed(printed, expected):
+        with open(printed, encoding="utf-8", errors="replace") as f:
+            lines = [line for line in f.read().splitlines() if line]
+        unexpected = [line for line in lines if not any(pattern.match(line) for pattern in expected)]
+        if unexpected:
+            raise AssertionError("the program printed:\n" + "\n".join(unexpected))
+
+    @classmethod
     def folder(cls):
         """A folder of this session's own that goes away with it."""
         path = tempfile.mkdtemp(prefix="rupopamu-e2e-")
@@ -83,10 +100,15 @@ class SessionCase(unittest.TestCase):
 
 def program_environment(display, files, **extra):
     """The program's environment on a display: a fixed language, Qt's settings (the file dialog keeps its recent
-    folders there) kept out of the home, and no session bus unless the session brings one: the developer's own
-    bus must not see the program, and none is to be launched behind the test's back."""
+    folders there) kept out of the home, a runtime folder as every desktop session has one (unless the display
+    brings its own), and no session bus unless the session brings one: the developer's own bus must not see the
+    program, and none is to be launched behind the test's back."""
     env = dict(display, LC_ALL="C.UTF-8", XDG_CONFIG_HOME=os.path.join(files, "config"),
                DBUS_SESSION_BUS_ADDRESS="disabled:")
+    if "XDG_RUNTIME_DIR" not in env:
+        runtime = os.path.join(files, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
     env.update(extra)
     return env
 

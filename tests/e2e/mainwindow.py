@@ -133,6 +133,8 @@ class X11ProgramSession(SessionCase):
     arguments = ()
     binary_name = None
     toolbar_height = 29
+    # Patterns of lines the program may print on standard error in this session; any other line fails it.
+    printed = ()
 
     @classmethod
     def setUpClass(cls):
@@ -144,7 +146,8 @@ class X11ProgramSession(SessionCase):
             binary = os.path.join(cls.files, cls.binary_name)
             shutil.copy(BINARY, binary)
         env = program_environment(cls.x.env, cls.files, **cls.program_variables())
-        cls.program = cls.start([binary, *cls.arguments], env=env)
+        cls.program = cls.start_program([binary, *cls.arguments], env, os.path.join(cls.files, "stderr.log"),
+                                        cls.printed)
         window_id = cls.x.find_window(f"^{CAPTION}$", cls.program)
         # Where the window stands as soon as it shows: it must never move afterwards.
         cls.first_outer = cls.x.outer_geometry(window_id)

@@ -75,9 +75,10 @@ class WaylandChecks:
         cls.weston = WestonSession(cls.scale, *cls.output)
         cls.addClassCleanup(cls.weston.close)
         cls.protocol = os.path.join(files, "protocol.log")
-        with open(cls.protocol, "w") as log:
-            env = program_environment(cls.weston.env, files, WAYLAND_DEBUG="1", **cls.environment)
-            cls.program = cls.start([BINARY], env=env, stderr=log)
+        env = program_environment(cls.weston.env, files, WAYLAND_DEBUG="1", **cls.environment)
+        # Placing the window is not possible on Wayland, and not worth a message either: the program prints
+        # nothing but the protocol.
+        cls.program = cls.start_program([BINARY], env, cls.protocol, [MESSAGE.pattern])
         shot = os.path.join(cls.shots_folder(), "shown.png")
 
         def picture_shown():
@@ -117,11 +118,6 @@ class WaylandChecks:
                 self.assertLessEqual(low, size, f"min size against geometry at commit {number}: {state}")
                 if high:
                     self.assertLessEqual(size, high, f"geometry against max size at commit {number}: {state}")
-
-    def test_prints_nothing_but_the_protocol(self):
-        # Placing the window is not possible on Wayland, and not worth a message either.
-        own = [line for line in self.stderr().splitlines() if line and not MESSAGE.match(line)]
-        self.assertEqual(own, [])
 
 
 class Scale1Session(WaylandChecks, SessionCase):

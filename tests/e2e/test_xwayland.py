@@ -23,10 +23,9 @@ class XwaylandSession(SessionCase):
     @classmethod
     def start_and_look(cls, number):
         """Starts the program, waits for its picture to show and settle, and ends it again. Gives the window's
-        client geometry, the white picture on the screen and what the program printed."""
+        client geometry and the white picture on the screen."""
         printed = os.path.join(cls.files, f"stderr-{number}.log")
-        with open(printed, "w") as log:
-            program = cls.start([BINARY], env=program_environment(cls.weston.x11.env, cls.files), stderr=log)
+        program = cls.start_program([BINARY], program_environment(cls.weston.x11.env, cls.files), printed)
         window = cls.weston.x11.find_window(f"^{CAPTION}$", program)
         shot = os.path.join(cls.shots_folder(), f"start-{number}.png")
 
@@ -38,19 +37,13 @@ class XwaylandSession(SessionCase):
         picture = cls.weston.screenshot(keep_as=shot).white_area()
         client = cls.weston.x11.client_geometry(window)
         stop(program)
-        with open(printed, encoding="utf-8", errors="replace") as f:
-            return {"client": client, "picture": picture, "printed": f.read()}
+        return {"client": client, "picture": picture}
 
     def test_every_start_keeps_the_designed_size_and_shows_the_whole_picture(self):
         for number, start in enumerate(self.starts):
             with self.subTest(start=number):
                 self.assertEqual(start["client"][2], 884, f"the client area's width: {start['client']}")
                 self.assertEqual(start["picture"][2:], (884, 813), f"the white picture at {start['picture'][:2]}")
-
-    def test_prints_nothing(self):
-        for number, start in enumerate(self.starts):
-            with self.subTest(start=number):
-                self.assertEqual([line for line in start["printed"].splitlines() if line], [])
 
 
 if __name__ == "__main__":

@@ -68,13 +68,19 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the met
 [ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "the package is not in section graphics"
 # One package name per line: entries split at "," and "|", version constraints dropped.
 package_names() { sed -E 's/ *\([^)]*\)//g; s/ *[,|] */\n/g' <<<"$1"; }
+# One entry per line, alternatives kept together as "a | b", version constraints dropped.
+package_entries() { sed -E 's/ *\([^)]*\)//g; s/ *, */\n/g' <<<"$1"; }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(package_names "$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-vlgothic qt6-translations-l10n \
-  qt6-qpa-plugins; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$names" || fail "Depends does not list $package"
 done
+# Any Japanese font will do: VL Gothic only as the first of the alternatives, never on its own.
+fonts='fonts-vlgothic | fonts-japanese-gothic | fonts-noto-cjk'
+entries=$(package_entries "$depends")
+grep -qxF "$fonts" <<<"$entries" || fail "Depends does not list the Japanese fonts as $fonts"
+! grep -qxF fonts-vlgothic <<<"$entries" || fail "Depends lists fonts-vlgothic on its own"
 
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"

@@ -12,6 +12,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   clang clang-format clang-tidy
   python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
+  qt6-gtk-platformtheme qt6ct adwaita-qt6
   weston xwayland at-spi2-core python3-pyatspi dbus-daemon
   appstream desktop-file-utils dpkg-dev file lintian
 )

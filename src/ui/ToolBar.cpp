@@ -1,7 +1,10 @@
 #include "ui/ToolBar.h"
 
+#include <QColor>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 TImageList::TImageList(QSize size, QObject* owner) : QObject(owner), size_(size) {}
@@ -42,6 +45,18 @@ QString ToolTipText(const QString& hint, TShortCut shortCut) {
     return QStringLiteral("%1 (%2)").arg(shortHint, shortCutText);
 }
 
+// The icons are drawn for a light button face: black strokes and swatches, and a white swatch whose centre is
+// the face itself. On a dark desktop they would vanish into a dark face, so the strip and its buttons keep
+// the light face of the design, whatever the desktop's colours; menus, tips and dialogs still follow the
+// desktop. Some styles draw a hovered or pressed button in colours of their own, not the palette's
+// (Adwaita-Dark's are dark), so the buttons are drawn by Fusion, which takes every colour from the palette.
+TToolBar::TToolBar(QWidget* parent)
+    : QWidget(parent), buttonStyle_(QStyleFactory::create(QStringLiteral("Fusion"))) {
+    buttonStyle_->setParent(this);
+    setPalette(QPalette(QColor(240, 240, 240)));
+    setAutoFillBackground(true);
+}
+
 void TToolBar::AddButtons(std::span<const ToolButtonDescription> buttons, std::span<TAction* const> actions) {
     for (const ToolButtonDescription& description : buttons) {
         QWidget* placed = nullptr;
@@ -66,6 +81,7 @@ void TToolBar::AddButtons(std::span<const ToolButtonDescription> buttons, std::s
             button->setGeometry(description.Left, 0, ButtonWidth, ButtonHeight);
             placed = button;
         }
+        placed->setStyle(buttonStyle_);
         placed->setObjectName(QString::fromUtf8(description.Name));
     }
 }

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+class QStyle;
+
 // Icons of one size, by index. An index outside the list gives an empty icon, which draws nothing.
 class TImageList : public QObject {
 public:
@@ -71,9 +73,10 @@ struct ToolButtonDescription {
 QString ToolTipText(const QString& hint, TShortCut shortCut);
 
 // The toolbar strip at the top of the client area; its buttons stand at fixed positions in it, at its top.
+// It keeps a light button face whatever the desktop's colours (see the constructor).
 class TToolBar : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit TToolBar(QWidget* parent);
 
     TImageList* Images = nullptr;
     int ButtonWidth = 23;
@@ -82,6 +85,8 @@ public:
     void AddButtons(std::span<const ToolButtonDescription> buttons, std::span<TAction* const> actions);
 
 private:
+    // Draws the buttons and separators in the toolbar's own colours, in every state.
+    QStyle* buttonStyle_;
     // The buttons with a hint show it as their tip.
     ToolTips toolTips_;
 };

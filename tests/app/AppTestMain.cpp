@@ -1,4 +1,5 @@
 #include "ErrorBoxes.h"
+#include "QtWarnings.h"
 #include "app/Program.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     if (!WriteBytes(screens, {json.begin(), json.end()}))
         return 1;
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
+    // A runtime folder of the user's own, as every desktop session has.
+    const TempFolder runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.Folder().c_str(), 1);
+    FailTestsOnQtWarnings();
     PrepareDisplay();
     TApplication application(argc, argv, RecordErrorBox);
     return RUN_ALL_TESTS();

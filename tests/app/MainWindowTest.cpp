@@ -1,4 +1,5 @@
 #include "ErrorBoxes.h"
+#include "QtWarnings.h"
 #include "ShownMainForm.h"
 #include "app/Unit1.h"
 #include "core/Exceptions.h"
@@ -122,7 +123,10 @@ TEST_F(MainWindow, MouseReachesTheAreaAsTheFrameworkDeliversIt) {
     // The left button captures: moves and the release outside arrive, in 16-bit coordinates.
     Press(10, 10);
     Move(-20, -40);
-    Move(40000, 5);
+    {
+        const ExpectedQtWarning outside(QStringLiteral("Mouse event at 40000, 53 occurs outside"));
+        Move(40000, 5);
+    }
     Release(-20, -40);
     // Moves without a button arrive over the area only.
     Move(30, 30);

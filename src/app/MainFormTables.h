@@ -23,7 +23,7 @@ struct CommandDescription {
     const char* Category;  // the program shows neither the category nor the command's hint
     const char* Caption;   // "&" marks the accelerator
     const char* Hint = ""; // short part, "|", long part
-    int ImageIndex = -1;
+    int ImageIndex = kNoIcon;
     TShortCut ShortCut = 0;
     std::int32_t Tag = 0;
     // OnExecute of a plain command, OnAccept of a file command; the exit command takes none.
@@ -200,30 +200,27 @@ inline constexpr MenuItemDescription kPopupItems[] = {
 };
 
 inline constexpr ToolButtonDescription kToolButtons[] = {
-    {.Name = "ToolButton1", .Left = 0, .Action = CommandIndex("FileOpen"), .Hint = "既存のファイルを開く"},
-    {.Name = "ToolButton2", .Left = 23, .Action = CommandIndex("FileSave"), .Hint = "ファイルに上書き保存"},
-    {.Name = "ToolButton17", .Left = 46, .Style = TToolButtonStyle::Separator, .Width = 27},
-    {.Name = "ToolButton3", .Left = 73, .Action = CommandIndex("Clear"), .Hint = "ぜんぶ けす"},
-    {.Name = "ToolButton20", .Left = 96, .ImageIndex = 19, .AccessibleName = "からのボタン"},
+    {.Name = "ToolButton1", .Action = CommandIndex("FileOpen"), .Hint = "既存のファイルを開く"},
+    {.Name = "ToolButton2", .Action = CommandIndex("FileSave"), .Hint = "ファイルに上書き保存"},
+    {.Name = "ToolButton17", .Style = TToolButtonStyle::Separator, .Width = 27},
+    {.Name = "ToolButton3", .Action = CommandIndex("Clear"), .Hint = "ぜんぶ けす"},
+    {.Name = "ToolButton20", .ImageIndex = kNoIcon, .AccessibleName = "からのボタン"},
     {.Name = "ToolButton19",
-     .Left = 119,
+
      .Action = CommandIndex("Ellipse"),
      .Hint = "つぎにひだりうえとみぎした2てんクリック"},
-    {.Name = "ToolButton16", .Left = 142, .Style = TToolButtonStyle::Separator, .Width = 25},
-    {.Name = "ToolButton4", .Left = 167, .Action = CommandIndex("Line1"), .Hint = "ふとさ１"},
-    {.Name = "ToolButton5", .Left = 190, .Action = CommandIndex("Line2"), .Hint = "ふとさ２"},
-    {.Name = "ToolButton6", .Left = 213, .Action = CommandIndex("Line4"), .Hint = "ふとさ４"},
-    {.Name = "ToolButton7", .Left = 236, .Action = CommandIndex("Line8"), .Hint = "ふとさ８"},
-    {.Name = "ToolButton18", .Left = 259, .Style = TToolButtonStyle::Separator, .Width = 20},
-    {.Name = "ToolButton8", .Left = 279, .Action = CommandIndex("ColorBlack"), .Hint = "くろ"},
-    {.Name = "ToolButton9", .Left = 302, .Action = CommandIndex("ColorRed"), .Hint = "あか"},
-    {.Name = "ToolButton10", .Left = 325, .Action = CommandIndex("ColorGreen"), .Hint = "みどり"},
-    {.Name = "ToolButton11", .Left = 348, .Action = CommandIndex("ColorYellow"), .Hint = "き"},
-    {.Name = "ToolButton12", .Left = 371, .Action = CommandIndex("ColorBlue"), .Hint = "あお"},
-    {.Name = "ToolButton13", .Left = 394, .Action = CommandIndex("ColorMagenda"), .Hint = "むらさき"},
-    {.Name = "ToolButton14", .Left = 417, .Action = CommandIndex("ColorCyan"), .Hint = "みずいろ"},
-    {.Name = "ToolButton15", .Left = 440, .Action = CommandIndex("ColorWhite"), .Hint = "しろ"},
+    {.Name = "ToolButton16", .Style = TToolButtonStyle::Separator, .Width = 25},
+    {.Name = "ToolButton4", .Action = CommandIndex("Line1"), .Hint = "ふとさ１"},
+    {.Name = "ToolButton5", .Action = CommandIndex("Line2"), .Hint = "ふとさ２"},
+    {.Name = "ToolButton6", .Action = CommandIndex("Line4"), .Hint = "ふとさ４"},
+    {.Name = "ToolButton7", .Action = CommandIndex("Line8"), .Hint = "ふとさ８"},
+    {.Name = "ToolButton18", .Style = TToolButtonStyle::Separator, .Width = 20},
+    {.Name = "ToolButton8", .Action = CommandIndex("ColorBlack"), .Hint = "くろ"},
+    {.Name = "ToolButton9", .Action = CommandIndex("ColorRed"), .Hint = "あか"},
+    {.Name = "ToolButton10", .Action = CommandIndex("ColorGreen"), .Hint = "みどり"},
+    {.Name = "ToolButton11", .Action = CommandIndex("ColorYellow"), .Hint = "き"},
+    {.Name = "ToolButton12", .Action = CommandIndex("ColorBlue"), .Hint = "あお"},
+    {.Name = "ToolButton13", .Action = CommandIndex("ColorMagenda"), .Hint = "むらさき"},
+    {.Name = "ToolButton14", .Action = CommandIndex("ColorCyan"), .Hint = "みずいろ"},
+    {.Name = "ToolButton15", .Action = CommandIndex("ColorWhite"), .Hint = "しろ"},
 };
-
-// The toolbar's icons, ":/icons/00.png" on.
-inline constexpr int kIconCount = 19;

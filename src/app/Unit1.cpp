@@ -70,8 +70,7 @@ TMainForm::TMainForm() : TForm(kMainFormDesign) {
 void TMainForm::CreateComponents() {
     ImageList = new TImageList(QSize(16, 16), this);
     ImageList->setObjectName(QStringLiteral("ImageList"));
-    for (int index = 0; index < kIconCount; ++index)
-        ImageList->Add(QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    ImageList->AddNumbered(QStringLiteral(":/icons"));
 
     ActionManager = new TActionManager(this);
     ActionManager->setObjectName(QStringLiteral("ActionManager"));

@@ -41,6 +41,9 @@ QKeySequence ShortCutToKeySequence(TShortCut shortCut);
 // order, then the key's character ("Ctrl+O"); empty for no shortcut.
 QString ShortCutToText(TShortCut shortCut);
 
+// An image index that shows no icon: an image list has none before its first.
+inline constexpr int kNoIcon = -1;
+
 // A command. Menu items, toolbar buttons and shortcuts trigger it; its handler gets the command itself as
 // Sender, so that one handler can serve several commands and tell them apart by Tag. The caption is the
 // QAction's text.
@@ -51,8 +54,8 @@ public:
     explicit TAction(QObject* owner);
 
     std::int32_t Tag = 0;
-    // The command's icon in the window's image list; -1 for none. Only the toolbar shows it.
-    int ImageIndex = -1;
+    // The command's icon in the window's image list. Only the toolbar shows it.
+    int ImageIndex = kNoIcon;
     std::function<void(TAction* Sender)> OnExecute;
 
     TShortCut ShortCut() const { return shortCut_; }
@@ -129,7 +132,7 @@ private:
 struct ActionDescription {
     const char* Name;
     const char* Caption; // "&" marks the accelerator
-    int ImageIndex = -1;
+    int ImageIndex = kNoIcon;
     TShortCut ShortCut = 0;
     std::int32_t Tag = 0;
 };

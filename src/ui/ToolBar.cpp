@@ -1,6 +1,7 @@
 #include "ui/ToolBar.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -11,6 +12,15 @@ TImageList::TImageList(QSize size, QObject* owner) : QObject(owner), size_(size)
 
 void TImageList::Add(const QString& file) {
     images_.emplace_back(QPixmap(file));
+}
+
+void TImageList::AddNumbered(const QString& folder) {
+    for (int number = 0;; ++number) {
+        const QString file = QStringLiteral("%1/%2.png").arg(folder).arg(number, 2, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(file))
+            return;
+        Add(file);
+    }
 }
 
 QIcon TImageList::Icon(int index) const {
@@ -58,11 +68,12 @@ TToolBar::TToolBar(QWidget* parent)
 }
 
 void TToolBar::AddButtons(std::span<const ToolButtonDescription> buttons, std::span<TAction* const> actions) {
+    int left = 0;
     for (const ToolButtonDescription& description : buttons) {
         QWidget* placed = nullptr;
         if (description.Style == TToolButtonStyle::Separator) {
             placed = new ToolSeparator(this);
-            placed->setGeometry(description.Left, 0, description.Width, ButtonHeight);
+            placed->setGeometry(left, 0, description.Width, ButtonHeight);
         } else {
             TAction* action = description.Action == ToolButtonDescription::NoAction
                                   ? nullptr
@@ -78,9 +89,10 @@ void TToolBar::AddButtons(std::span<const ToolButtonDescription> buttons, std::s
             // An icon has no text to read out: screen readers say the hint, without the shortcut.
             button->setAccessibleName(description.Hint ? ToolTipText(QString::fromUtf8(description.Hint), 0)
                                                        : QString::fromUtf8(description.AccessibleName));
-            button->setGeometry(description.Left, 0, ButtonWidth, ButtonHeight);
+            button->setGeometry(left, 0, ButtonWidth, ButtonHeight);
             placed = button;
         }
+        left += placed->width();
         placed->setStyle(buttonStyle_);
         placed->setObjectName(QString::fromUtf8(description.Name));
     }

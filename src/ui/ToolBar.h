@@ -24,6 +24,9 @@ public:
     int Count() const { return static_cast<int>(images_.size()); }
     // Appends the picture in the file (or resource) as the next index.
     void Add(const QString& file);
+    // Appends the pictures of the numbered files "00.png", "01.png" ... of the folder (or resource folder),
+    // up to the first number that has none.
+    void AddNumbered(const QString& folder);
     QIcon Icon(int index) const;
 
 private:
@@ -54,17 +57,18 @@ protected:
 
 enum class TToolButtonStyle { Button, Separator };
 
-// One place on the toolbar: a button bound to a command of the list (or to none), or a separator gap.
+// One place on the toolbar: a button bound to a command of the list (or to none), or a separator gap. The
+// places stand side by side from the toolbar's left edge, each as wide as a button or its own separator
+// width.
 struct ToolButtonDescription {
     static constexpr int NoAction = -1;
 
     const char* Name;
-    int Left;
     TToolButtonStyle Style = TToolButtonStyle::Button;
     int Width = 0;              // separators only; buttons take the toolbar's button width
     int Action = NoAction;      // the command's index in the command list
     const char* Hint = nullptr; // the button's own hint, shown as its tooltip
-    int ImageIndex = -1;        // for a button without a command; one with a command shows the command's icon
+    int ImageIndex = kNoIcon;   // for a button without a command; one with a command shows the command's icon
     const char* AccessibleName = nullptr; // what screen readers call a button without a hint
 };
 

@@ -193,7 +193,7 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         {"ToolButton2", 23, button, "FileSave", "ファイルに上書き保存", 1},
         {"ToolButton17", 46, 27},
         {"ToolButton3", 73, button, "Clear", "ぜんぶ けす", 3},
-        {"ToolButton20", 96, button, nullptr, "", 19},
+        {"ToolButton20", 96, button, nullptr, "", kNoIcon},
         {"ToolButton19", 119, button, "Ellipse", "つぎにひだりうえとみぎした2てんクリック", 4},
         {"ToolButton16", 142, 25},
         {"ToolButton4", 167, button, "Line1", "ふとさ１", 6},

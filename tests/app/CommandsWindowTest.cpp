@@ -1,5 +1,6 @@
 // The commands reached the way a user reaches them: toolbar buttons, menu items, keys and the context menu.
 #include "ShownMainForm.h"
+#include "app/MainFormTables.h"
 #include "app/Unit1.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
@@ -113,8 +114,16 @@ TEST_F(Commands, EveryButtonAndItemExecutesItsOwnCommandOnce) {
     for (QAction* action : form->findChildren<QAction*>())
         if (auto* item = qobject_cast<TMenuItem*>(action); item && !qobject_cast<TFileExit*>(item->Action))
             places.push_back({item->Action->objectName().toStdString(), [item] { item->trigger(); }});
-    // Buttons, menu-bar items less the exit, context-menu items.
-    ASSERT_EQ(places.size(), 16u + 16u + 14u);
+    // Every button with a command, every menu-bar item less the exit, every context-menu item.
+    std::size_t expected = 0;
+    for (const ToolButtonDescription& button : kToolButtons)
+        expected += button.Action != ToolButtonDescription::NoAction ? 1 : 0;
+    for (const MenuDescription& menu : kMainMenu)
+        for (const MenuItemDescription& item : menu.Items)
+            expected += item.Action != CommandIndex("FileExit") ? 1 : 0;
+    for (const MenuItemDescription& item : kPopupItems)
+        expected += item.Action != MenuItemDescription::Separator ? 1 : 0;
+    ASSERT_EQ(places.size(), expected);
     for (const auto& [command, use] : places) {
         executed.clear();
         use();

@@ -8,12 +8,29 @@ import time
 from harness import BINARY, BLACK, WHITE, SessionCase, program_environment, wait_for
 from x11session import X11Session
 
-# Left edges of the toolbar buttons, left to right; each is 23 x 22 at the toolbar's top, whatever the density.
-BUTTON_LEFT = {"open": 0, "save": 23, "clear": 73, "empty": 96, "ellipse": 119,
-               "width1": 167, "width2": 190, "width4": 213, "width8": 236,
-               "black": 279, "red": 302, "green": 325, "yellow": 348, "blue": 371,
-               "magenta": 394, "cyan": 417, "white": 440}
+# The toolbar from left to right: each button by the name the tests use and what screen readers call it, each
+# separator by its width. The buttons are 23 x 22 at the toolbar's top, whatever the density.
+TOOLBAR = [("open", "既存のファイルを開く"), ("save", "ファイルに上書き保存"), 27,
+           ("clear", "ぜんぶ けす"), ("empty", "からのボタン"), ("ellipse", "つぎにひだりうえとみぎした2てんクリック"), 25,
+           ("width1", "ふとさ１"), ("width2", "ふとさ２"), ("width4", "ふとさ４"), ("width8", "ふとさ８"), 20,
+           ("black", "くろ"), ("red", "あか"), ("green", "みどり"), ("yellow", "き"), ("blue", "あお"),
+           ("magenta", "むらさき"), ("cyan", "みずいろ"), ("white", "しろ")]
 BUTTON_WIDTH, BUTTON_HEIGHT = 23, 22
+
+
+def _button_lefts():
+    lefts, left = {}, 0
+    for place in TOOLBAR:
+        if isinstance(place, int):
+            left += place
+        else:
+            lefts[place[0]] = left
+            left += BUTTON_WIDTH
+    return lefts
+
+
+# Left edges of the buttons, by name, in the toolbar's order.
+BUTTON_LEFT = _button_lefts()
 CAPTION = "るぽぱむ"
 
 

@@ -7,13 +7,11 @@ import subprocess
 import warnings
 
 from harness import BLACK, WHITE, run, wait_for
-from mainwindow import BUTTON_HEIGHT, BUTTON_LEFT, BUTTON_WIDTH, CAPTION, X11ProgramSession
+from mainwindow import BUTTON_HEIGHT, BUTTON_LEFT, BUTTON_WIDTH, CAPTION, TOOLBAR, X11ProgramSession
 from x11session import X11Session
 
-# The toolbar from left to right; None marks a separator.
-TOOLBAR = ["既存のファイルを開く", "ファイルに上書き保存", None, "ぜんぶ けす", "からのボタン",
-           "つぎにひだりうえとみぎした2てんクリック", None, "ふとさ１", "ふとさ２", "ふとさ４", "ふとさ８", None,
-           "くろ", "あか", "みどり", "き", "あお", "むらさき", "みずいろ", "しろ"]
+# What screen readers call the toolbar's places from left to right; None for a separator.
+NAMES = [None if isinstance(place, int) else place[1] for place in TOOLBAR]
 
 
 def descendants(accessible):
@@ -66,13 +64,13 @@ class AccessibilitySession(X11ProgramSession):
 
     def test_1_toolbar_buttons_are_named_by_their_hints(self):
         places = [child for child in self.toolbar()]
-        self.assertEqual(len(places), len(TOOLBAR), [place.name for place in places])
-        names = [place.name for place, hint in zip(places, TOOLBAR) if hint]
-        self.assertEqual(names, [hint for hint in TOOLBAR if hint])
+        self.assertEqual(len(places), len(NAMES), [place.name for place in places])
+        names = [place.name for place, name in zip(places, NAMES) if name]
+        self.assertEqual(names, [name for name in NAMES if name])
 
     def test_2_toolbar_buttons_stand_at_their_places(self):
         left, top, _, _ = self.extents(self.toolbar())
-        buttons = [place for place, hint in zip(self.toolbar(), TOOLBAR) if hint]
+        buttons = [place for place, name in zip(self.toolbar(), NAMES) if name]
         for button, name in zip(buttons, BUTTON_LEFT):
             self.assertEqual(self.extents(button), (left + BUTTON_LEFT[name], top, BUTTON_WIDTH, BUTTON_HEIGHT),
                              name)
@@ -91,7 +89,7 @@ class AccessibilitySession(X11ProgramSession):
         w = self.window
         w.draw([(40, 40), (120, 40)])
         self.assertEqual(w.pixel(w.screen_showing(80, 40, BLACK), 80, 40), BLACK)
-        clear = list(self.toolbar())[TOOLBAR.index("ぜんぶ けす")]
+        clear = list(self.toolbar())[NAMES.index("ぜんぶ けす")]
         action = clear.queryAction()
         press = [action.getName(i) for i in range(action.nActions)].index("Press")
         action.doAction(press)

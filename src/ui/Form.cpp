@@ -4,7 +4,7 @@
 #include "ui/Image.h"
 #include "ui/Menus.h"
 #include "ui/ToolBar.h"
-#include "ui/WindowFrame.h"
+#include "ui/WindowManager.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

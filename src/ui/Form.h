@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/FormDesign.h"
-#include "ui/WindowFrame.h"
+#include "ui/WindowManager.h"
 
 #include <QMainWindow>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "ui/WindowFrame.h"
+#include "ui/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the BMP fuzzer with clang in build-fuzz (only the libraries without Qt), writes its seed corpus and
-# runs it for 60 seconds (or the number of seconds given). Any crash, leak, sanitizer report, input slower
-# than the timeout or memory past the limit fails the run; the input is kept in build-fuzz/.
+# runs it for 60 seconds (or the number of seconds given). Every input is read from memory and, through
+# LoadBitmapFromFile, from a file whose reads come back short or interrupted; the two must agree. Any crash,
+# leak, sanitizer report, disagreement, input slower than the timeout or memory past the limit fails the run;
+# the input is kept in build-fuzz/. A run that never reaches ByteSource::Fill or LoadBitmapFromFile fails too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -17,5 +19,24 @@ build-fuzz/fuzz/bmp_seed_corpus "$corpus"
 
 # -timeout is in whole seconds, the finest libFuzzer offers. The fuzz target caps pictures at 4 MiB of
 # pixels instead of 1 GiB (see BmpFuzzer.cpp), so 1 GiB of memory leaves room for the sanitizers' own.
+# The log keeps libFuzzer's progress lines and its table of what was reached; the rest is shown.
+log=build-fuzz/fuzz.log
+status=0
 build-fuzz/fuzz/bmp_fuzzer "$corpus" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 \
-  -artifact_prefix=build-fuzz/ -print_final_stats=1
+  -artifact_prefix=build-fuzz/ -print_final_stats=1 -print_coverage=1 >"$log" 2>&1 || status=$?
+grep -v -E '^#[0-9]+|NEW_FUNC|^COVERAGE:|^ *(UN)?COVERED_(FUNC|PC)' "$log" || true
+
+figure() { sed -n "s/^stat::$1: *//p" "$log"; }
+echo "bmp_fuzzer: $(figure number_of_executed_units) inputs, $(figure average_exec_per_sec) exec/s;" \
+  "each one read from memory and from a file"
+# A function reached has its line "COVERED_FUNC: hits: N edges: covered/all name(arguments) place".
+for function in ByteSource::Fill LoadBitmapFromFile; do
+  edges=$(sed -n "s/^COVERED_FUNC: hits: [0-9]* edges: \([0-9]*\/[0-9]*\) $function(.*/\1/p" "$log")
+  if [ -n "$edges" ]; then
+    echo "$function: reached, $edges edges"
+  else
+    echo "$function: not reached"
+    status=1
+  fi
+done
+exit "$status"

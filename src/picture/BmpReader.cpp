@@ -250,18 +250,18 @@ DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t max
 
 namespace {
 // The bitmap takes the picture only once it has been read whole.
-void Load(TBitmap& bitmap, ByteSource& source) {
-    DecodedBitmap picture = DecodeBitmap(source, kMaxPixelBytes);
+void Load(TBitmap& bitmap, ByteSource& source, std::uint64_t maxPixelBytes) {
+    DecodedBitmap picture = DecodeBitmap(source, maxPixelBytes);
     bitmap.Assign(picture.width, picture.height, std::move(picture.pixels));
 }
 } // namespace
 
 void LoadBitmapFromStream(TBitmap& bitmap, std::span<const std::uint8_t> data) {
     ByteSource source(data);
-    Load(bitmap, source);
+    Load(bitmap, source, kMaxPixelBytes);
 }
 
-void LoadBitmapFromFile(TBitmap& bitmap, const std::string& fileName) {
+void LoadBitmapFromFile(TBitmap& bitmap, const std::string& fileName, std::uint64_t maxPixelBytes) {
     ByteSource file = OpenForReading(fileName);
-    Load(bitmap, file);
+    Load(bitmap, file, maxPixelBytes);
 }

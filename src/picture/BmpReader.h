@@ -27,7 +27,9 @@ DecodedBitmap DecodeBitmap(ByteSource& source, std::uint64_t maxPixelBytes);
 DecodedBitmap DecodeBitmap(std::span<const std::uint8_t> data, std::uint64_t maxPixelBytes);
 
 // Reads the BMP file into the bitmap. On failure raises EFOpenError, EReadError, EInvalidGraphic or EOSError,
-// and the bitmap keeps the picture it had.
-void LoadBitmapFromFile(TBitmap& bitmap, const std::string& fileName);
+// and the bitmap keeps the picture it had. Pictures whose pixels would need more than maxPixelBytes are
+// refused as DecodeBitmap refuses them; the fuzzer lowers the limit so that none of its inputs takes long.
+void LoadBitmapFromFile(TBitmap& bitmap, const std::string& fileName,
+                        std::uint64_t maxPixelBytes = kMaxPixelBytes);
 // The same for BMP data already in memory.
 void LoadBitmapFromStream(TBitmap& bitmap, std::span<const std::uint8_t> data);

@@ -6,8 +6,10 @@
 
 #include <stdlib.h>
 
-TempFolder::TempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "rupopamu-XXXXXX").string();
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& parent) {
+    std::string name = (std::filesystem::path(parent) / "rupopamu-XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr)
         throw std::system_error(errno, std::generic_category(), "no temporary folder");
     path_ = name;

@@ -69,20 +69,20 @@ std::vector<std::uint8_t> MakeFile(Kind kind) {
         return EncodeBitmap(Surface());
     if (kind == Kind::Rgb24)
         return BuildBmp(
-            {.width = kWidth, .height = kHeight, .bitCount = 24, .pixels = PackRows(RowsOf(Surface()), 24)});
+            {.Width = kWidth, .Height = kHeight, .BitCount = 24, .Pixels = PackRows(RowsOf(Surface()), 24)});
     const unsigned bitCount = kind == Kind::Rgb8 || kind == Kind::Rle8 ? 8 : 4;
     const unsigned colors = 1u << bitCount;
     const PixelRows rows = Indexes(colors);
-    BmpFixture fixture{.width = kWidth,
-                       .height = kHeight,
-                       .bitCount = static_cast<std::uint16_t>(bitCount),
-                       .colors = Palette(colors)};
+    BmpFixture fixture{.Width = kWidth,
+                       .Height = kHeight,
+                       .BitCount = static_cast<std::uint16_t>(bitCount),
+                       .Colors = Palette(colors)};
     if (kind == Kind::Rle8 || kind == Kind::Rle4) {
-        fixture.compression = kind == Kind::Rle8 ? 1 : 2;
-        fixture.pixels = EncodeRle(rows, bitCount);
-        fixture.sizeImage = static_cast<std::uint32_t>(fixture.pixels.size());
+        fixture.Compression = kind == Kind::Rle8 ? 1 : 2;
+        fixture.Pixels = EncodeRle(rows, bitCount);
+        fixture.SizeImage = static_cast<std::uint32_t>(fixture.Pixels.size());
     } else {
-        fixture.pixels = PackRows(rows, bitCount);
+        fixture.Pixels = PackRows(rows, bitCount);
     }
     return BuildBmp(fixture);
 }

@@ -28,16 +28,16 @@ constexpr std::uint64_t kFuzzPixelBytes = std::uint64_t{4} << 20;
 
 // What reading from memory gives: the error's class and text, or else the picture.
 struct Outcome {
-    std::string failure;
-    DecodedBitmap picture;
+    std::string Failure;
+    DecodedBitmap Picture;
 };
 
 Outcome FromMemory(std::span<const std::uint8_t> data) {
     Outcome outcome;
-    outcome.failure = FailureOf([&] {
-        outcome.picture = DecodeBitmap(data, kFuzzPixelBytes);
-        const DecodedBitmap& picture = outcome.picture;
-        if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height)
+    outcome.Failure = FailureOf([&] {
+        outcome.Picture = DecodeBitmap(data, kFuzzPixelBytes);
+        const DecodedBitmap& picture = outcome.Picture;
+        if (picture.Pixels.size() != static_cast<std::size_t>(picture.Width) * picture.Height)
             std::abort();
     });
     return outcome;
@@ -73,8 +73,8 @@ std::string FromFile(std::span<const std::uint8_t> data, TBitmap& bitmap) {
 }
 
 bool SamePicture(const DecodedBitmap& picture, const TBitmap& bitmap) {
-    return picture.width == bitmap.Width() && picture.height == bitmap.Height() &&
-           std::equal(picture.pixels.begin(), picture.pixels.end(), bitmap.Bits());
+    return picture.Width == bitmap.Width() && picture.Height == bitmap.Height() &&
+           std::equal(picture.Pixels.begin(), picture.Pixels.end(), bitmap.Bits());
 }
 
 } // namespace
@@ -85,13 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The bitmap holds a picture before, which a failed read must leave as it was.
     const DecodedBitmap before{1, 1, {0x123456}};
     TBitmap bitmap;
-    bitmap.Assign(before.width, before.height, before.pixels);
+    bitmap.Assign(before.Width, before.Height, before.Pixels);
     const std::string failure = FromFile({data, size}, bitmap);
-    if (failure != fromMemory.failure ||
-        !SamePicture(failure.empty() ? fromMemory.picture : before, bitmap)) {
+    if (failure != fromMemory.Failure ||
+        !SamePicture(failure.empty() ? fromMemory.Picture : before, bitmap)) {
         std::fprintf(stderr, "from memory: %s %d x %d\nfrom the file: %s %d x %d\n",
-                     fromMemory.failure.empty() ? "picture" : fromMemory.failure.c_str(),
-                     fromMemory.picture.width, fromMemory.picture.height,
+                     fromMemory.Failure.empty() ? "picture" : fromMemory.Failure.c_str(),
+                     fromMemory.Picture.Width, fromMemory.Picture.Height,
                      failure.empty() ? "picture" : failure.c_str(), bitmap.Width(), bitmap.Height());
         std::abort();
     }

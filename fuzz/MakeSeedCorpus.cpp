@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const BmpSample& sample : BmpSamples()) {
-        if (!WriteBytes(std::string(argv[1]) + "/" + sample.name + ".bmp", BuildBmp(sample.fixture))) {
-            std::perror(sample.name.c_str());
+        if (!WriteBytes(std::string(argv[1]) + "/" + sample.Name + ".bmp", BuildBmp(sample.Fixture))) {
+            std::perror(sample.Name.c_str());
             return 1;
         }
     }

@@ -14,16 +14,16 @@ namespace {
 
 // The file whose reads are cut short, and where the pattern stands.
 struct ShortenedFile {
-    bool active = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::uint64_t state = 0;
+    bool Active = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    std::uint64_t State = 0;
 };
 ShortenedFile shortened;
 
 // splitmix64: a different, well mixed number from every state, so that nearby seeds give unrelated patterns.
 std::uint64_t NextDraw() {
-    std::uint64_t z = shortened.state += 0x9E3779B97F4A7C15u;
+    std::uint64_t z = shortened.State += 0x9E3779B97F4A7C15u;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
     return z ^ (z >> 31);
@@ -31,8 +31,8 @@ std::uint64_t NextDraw() {
 
 bool IsShortened(int fd) {
     struct stat status {};
-    return shortened.active && ::fstat(fd, &status) == 0 && status.st_dev == shortened.device &&
-           status.st_ino == shortened.inode;
+    return shortened.Active && ::fstat(fd, &status) == 0 && status.st_dev == shortened.Device &&
+           status.st_ino == shortened.Inode;
 }
 
 using PreadFunction = ssize_t (*)(int, void*, size_t, off_t);
@@ -54,7 +54,7 @@ ShortReads::ShortReads(const std::string& path, std::uint64_t seed) {
 }
 
 ShortReads::~ShortReads() {
-    shortened.active = false;
+    shortened.Active = false;
 }
 
 // Takes the place of the C library's pread for the whole program, AddressSanitizer's own included.

@@ -13,8 +13,8 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 // A half-open interval [low, high) of one direction, clipped to [0, limit).
 struct Span {
-    std::int64_t low;
-    std::int64_t high;
+    std::int64_t Low;
+    std::int64_t High;
 };
 
 Span Clip(std::int64_t low, std::int64_t high, std::int64_t limit) {
@@ -26,10 +26,10 @@ TRect OnBitmap(const TBitmap& bitmap, std::int64_t left, std::int64_t top, std::
                std::int64_t bottom) {
     const Span columns = Clip(left, right, bitmap.Width());
     const Span rows = Clip(top, bottom, bitmap.Height());
-    if (columns.low >= columns.high || rows.low >= rows.high)
+    if (columns.Low >= columns.High || rows.Low >= rows.High)
         return {};
-    return {static_cast<std::int32_t>(columns.low), static_cast<std::int32_t>(rows.low),
-            static_cast<std::int32_t>(columns.high), static_cast<std::int32_t>(rows.high)};
+    return {static_cast<std::int32_t>(columns.Low), static_cast<std::int32_t>(rows.Low),
+            static_cast<std::int32_t>(columns.High), static_cast<std::int32_t>(rows.High)};
 }
 
 // For each position of the visible part of a destination span, the nearest-neighbour position in the source
@@ -42,8 +42,8 @@ std::vector<std::int32_t> NearestSource(std::int64_t destLow, std::int64_t destH
     const Wide destSize = destHigh - destLow;
     const Wide sourceSize = sourceHigh - sourceLow;
     std::vector<std::int32_t> map;
-    map.reserve(static_cast<std::size_t>(std::max<std::int64_t>(visible.high - visible.low, 0)));
-    for (std::int64_t d = visible.low; d < visible.high; ++d) {
+    map.reserve(static_cast<std::size_t>(std::max<std::int64_t>(visible.High - visible.Low, 0)));
+    for (std::int64_t d = visible.Low; d < visible.High; ++d) {
         // The source pixel under the centre of the destination pixel.
         const Wide s = sourceLow + (2 * Wide{d - destLow} + 1) * sourceSize / (2 * destSize);
         map.push_back(s >= 0 && s < sourceLimit ? static_cast<std::int32_t>(s) : -1);

@@ -19,17 +19,17 @@ Wide CeilDivide(Wide numerator, Wide denominator) {
 // One direction of a thin line: where it starts, how far it goes, how many pixels the bitmap has that way and
 // how far apart in memory two neighbouring pixels are that way.
 struct Axis {
-    std::int64_t start;
-    std::int64_t delta;
-    std::int64_t limit;
-    std::int64_t stride;
+    std::int64_t Start;
+    std::int64_t Delta;
+    std::int64_t Limit;
+    std::int64_t Stride;
 
-    std::int64_t Sign() const { return delta < 0 ? -1 : 1; }
-    // The counts k >= 0 for which start + Sign() * k lies inside the bitmap, as an inclusive range.
+    std::int64_t Sign() const { return Delta < 0 ? -1 : 1; }
+    // The counts k >= 0 for which Start + Sign() * k lies inside the bitmap, as an inclusive range.
     std::pair<Wide, Wide> InsideCounts() const {
         if (Sign() > 0)
-            return {-start, limit - 1 - start};
-        return {start - (limit - 1), start};
+            return {-Start, Limit - 1 - Start};
+        return {Start - (Limit - 1), Start};
     }
 };
 
@@ -46,8 +46,8 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const Axis& major = xMajor ? horizontal : vertical;
     const Axis& minor = xMajor ? vertical : horizontal;
-    const std::int64_t n = std::abs(major.delta);
-    const std::int64_t m = std::abs(minor.delta);
+    const std::int64_t n = std::abs(major.Delta);
+    const std::int64_t m = std::abs(minor.Delta);
 
     auto [first, last] = major.InsideCounts();
     first = std::max<Wide>(first, 0);
@@ -76,10 +76,10 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
         minorOffset = static_cast<std::int64_t>(numerator / (2 * Wide{n}));
         error = static_cast<std::int64_t>(numerator % (2 * Wide{n}));
     }
-    const std::int64_t majorStep = major.Sign() * major.stride;
-    const std::int64_t minorStep = minor.Sign() * minor.stride;
-    std::int64_t index = (major.start + major.Sign() * static_cast<std::int64_t>(first)) * major.stride +
-                         (minor.start + minor.Sign() * minorOffset) * minor.stride;
+    const std::int64_t majorStep = major.Sign() * major.Stride;
+    const std::int64_t minorStep = minor.Sign() * minor.Stride;
+    std::int64_t index = (major.Start + major.Sign() * static_cast<std::int64_t>(first)) * major.Stride +
+                         (minor.Start + minor.Sign() * minorOffset) * minor.Stride;
     std::uint32_t* const pixels = bitmap.ScanLine(0);
     for (auto count = static_cast<std::int64_t>(last - first) + 1; count > 0; --count) {
         pixels[index] = pixel;
@@ -115,13 +115,13 @@ class Capsule {
 public:
     Capsule(std::int64_t dx, std::int64_t dy, std::int32_t width)
         : delta_{static_cast<double>(dx), static_cast<double>(dy)},
-          start_(Start(delta_, width)), end_{start_.x + delta_.x, start_.y + delta_.y}, radius_(width / 2.0),
-          lengthSquared_(delta_.x * delta_.x + delta_.y * delta_.y),
-          stripHalfWidth_(dy != 0 ? radius_ * std::sqrt(lengthSquared_) / std::abs(delta_.y) : 0.0) {}
+          start_(Start(delta_, width)), end_{start_.X + delta_.X, start_.Y + delta_.Y}, radius_(width / 2.0),
+          lengthSquared_(delta_.X * delta_.X + delta_.Y * delta_.Y),
+          stripHalfWidth_(dy != 0 ? radius_ * std::sqrt(lengthSquared_) / std::abs(delta_.Y) : 0.0) {}
 
     // The covered rows lie strictly between these two; the nudged strip reaches a sliver above the caps.
-    double Top() const { return std::min(start_.y, end_.y) - radius_ - kStripNudge; }
-    double Bottom() const { return std::max(start_.y, end_.y) + radius_; }
+    double Top() const { return std::min(start_.Y, end_.Y) - radius_ - kStripNudge; }
+    double Bottom() const { return std::max(start_.Y, end_.Y) + radius_; }
 
     // The covered x of row y lie strictly between low and high; none when low >= high. Each row is computed
     // on its own, so clipping away rows or columns never changes the pixels of the others.
@@ -146,7 +146,7 @@ public:
 
 private:
     struct Point {
-        double x, y;
+        double X, Y;
     };
 
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -159,31 +159,31 @@ private:
     static Point Start(Point delta, std::int32_t width) {
         if (width % 2 != 0)
             return {0, 0};
-        return {delta.x == 0 ? -0.5 : 0.0, delta.y == 0 ? -0.5 : 0.0};
+        return {delta.X == 0 ? -0.5 : 0.0, delta.Y == 0 ? -0.5 : 0.0};
     }
 
     std::pair<double, double> CapChord(Point centre, double y) const {
-        const double t = y - centre.y;
+        const double t = y - centre.Y;
         if (std::abs(t) >= radius_)
             return kEmpty;
         const double half = std::sqrt(radius_ * radius_ - t * t);
-        return {centre.x - half, centre.x + half};
+        return {centre.X - half, centre.X + half};
     }
     // The points of row y within the radius of the segment's line, nudged. Rows lie between Top() and
     // Bottom(), so every row is within the radius of a horizontal segment, whose edges never need the nudge.
     std::pair<double, double> Strip(double y) const {
-        if (delta_.y == 0)
+        if (delta_.Y == 0)
             return kAll;
-        const double centre = start_.x - kStripNudge + (y - start_.y + kStripNudge) * delta_.x / delta_.y;
+        const double centre = start_.X - kStripNudge + (y - start_.Y + kStripNudge) * delta_.X / delta_.Y;
         return {centre - stripHalfWidth_, centre + stripHalfWidth_};
     }
     // The points of row y whose projection onto the segment's line falls between its ends.
     std::pair<double, double> Slab(double y) const {
-        const double along = (y - start_.y) * delta_.y;
-        if (delta_.x == 0)
+        const double along = (y - start_.Y) * delta_.Y;
+        if (delta_.X == 0)
             return along > 0 && along < lengthSquared_ ? kAll : kEmpty;
-        const double atStart = start_.x - along / delta_.x;
-        const double atEnd = start_.x + (lengthSquared_ - along) / delta_.x;
+        const double atStart = start_.X - along / delta_.X;
+        const double atEnd = start_.X + (lengthSquared_ - along) / delta_.X;
         return {std::min(atStart, atEnd), std::max(atStart, atEnd)};
     }
 

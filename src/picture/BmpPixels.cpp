@@ -22,14 +22,14 @@ BmpRowDecoder::Channel BmpRowDecoder::MakeChannel(std::uint32_t mask, int positi
     Channel channel;
     if (mask == 0)
         return channel;
-    channel.mask = mask;
-    channel.shift = std::countr_zero(mask);
-    const int bits = std::bit_width(mask >> channel.shift);
+    channel.Mask = mask;
+    channel.Shift = std::countr_zero(mask);
+    const int bits = std::bit_width(mask >> channel.Shift);
     // Fields wider than 8 bits keep their top 8.
-    channel.drop = std::max(bits - 8, 0);
-    const int kept = bits - channel.drop;
+    channel.Drop = std::max(bits - 8, 0);
+    const int kept = bits - channel.Drop;
     for (std::uint32_t value = 0; value < (1u << kept); ++value)
-        channel.values[value] = Widen(value, kept) << position;
+        channel.Values[value] = Widen(value, kept) << position;
     return channel;
 }
 
@@ -51,7 +51,7 @@ BmpRowDecoder::BmpRowDecoder(unsigned bitCount, const BmpColorTable& colors,
 std::uint32_t BmpRowDecoder::Masked(std::uint32_t value) const {
     std::uint32_t pixel = 0;
     for (const Channel& channel : channels_)
-        pixel |= channel.values[((value & channel.mask) >> channel.shift) >> channel.drop];
+        pixel |= channel.Values[((value & channel.Mask) >> channel.Shift) >> channel.Drop];
     return pixel;
 }
 

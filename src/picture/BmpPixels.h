@@ -22,10 +22,10 @@ public:
 private:
     // Where one colour sits in a masked pixel, with its value scaled to 8 bits and moved into place.
     struct Channel {
-        std::uint32_t mask = 0;
-        int shift = 0;
-        int drop = 0;
-        std::array<std::uint32_t, 256> values{};
+        std::uint32_t Mask = 0;
+        int Shift = 0;
+        int Drop = 0;
+        std::array<std::uint32_t, 256> Values{};
     };
     static Channel MakeChannel(std::uint32_t mask, int position);
     std::uint32_t Masked(std::uint32_t value) const;

@@ -30,16 +30,16 @@ BmpMasks LoadMasks(const std::uint8_t* bytes) {
 constexpr std::uint32_t kFieldsLength = 48;
 
 struct InfoHeader {
-    bool core = false;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::uint16_t planes = 0;
-    std::uint16_t bitCount = 0;
-    std::uint32_t compression = kBiRgb;
-    std::uint32_t sizeImage = 0;
-    std::uint32_t colorsUsed = 0;
+    bool Core = false;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    std::uint16_t Planes = 0;
+    std::uint16_t BitCount = 0;
+    std::uint32_t Compression = kBiRgb;
+    std::uint32_t SizeImage = 0;
+    std::uint32_t ColorsUsed = 0;
     // A header long enough to hold masks carries its own.
-    std::optional<BmpMasks> masks;
+    std::optional<BmpMasks> Masks;
 };
 
 void ReadFileHeader(ByteSource& source) {
@@ -54,11 +54,11 @@ InfoHeader ReadInfoHeader(ByteSource& source) {
     if (size == kBmpCoreHeaderSize) {
         // The core header: unsigned 16-bit sizes, rows always bottom row first.
         const auto core = source.Take(8);
-        info.core = true;
-        info.width = LoadLittleEndian<std::uint16_t>(&core[0]);
-        info.height = LoadLittleEndian<std::uint16_t>(&core[2]);
-        info.planes = LoadLittleEndian<std::uint16_t>(&core[4]);
-        info.bitCount = LoadLittleEndian<std::uint16_t>(&core[6]);
+        info.Core = true;
+        info.Width = LoadLittleEndian<std::uint16_t>(&core[0]);
+        info.Height = LoadLittleEndian<std::uint16_t>(&core[2]);
+        info.Planes = LoadLittleEndian<std::uint16_t>(&core[4]);
+        info.BitCount = LoadLittleEndian<std::uint16_t>(&core[6]);
         return info;
     }
     if (size < kBmpInfoHeaderSize)
@@ -68,32 +68,32 @@ InfoHeader ReadInfoHeader(ByteSource& source) {
     if (source.Left() < size - 4)
         throw EReadError(kReadErrorMessage);
     const auto rest = source.Take(std::min<std::uint32_t>(size - 4, kFieldsLength));
-    info.width = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[0]));
-    info.height = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[4]));
-    info.planes = LoadLittleEndian<std::uint16_t>(&rest[8]);
-    info.bitCount = LoadLittleEndian<std::uint16_t>(&rest[10]);
-    info.compression = LoadLittleEndian<std::uint32_t>(&rest[12]);
-    info.sizeImage = LoadLittleEndian<std::uint32_t>(&rest[16]);
-    info.colorsUsed = LoadLittleEndian<std::uint32_t>(&rest[28]);
+    info.Width = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[0]));
+    info.Height = static_cast<std::int32_t>(LoadLittleEndian<std::uint32_t>(&rest[4]));
+    info.Planes = LoadLittleEndian<std::uint16_t>(&rest[8]);
+    info.BitCount = LoadLittleEndian<std::uint16_t>(&rest[10]);
+    info.Compression = LoadLittleEndian<std::uint32_t>(&rest[12]);
+    info.SizeImage = LoadLittleEndian<std::uint32_t>(&rest[16]);
+    info.ColorsUsed = LoadLittleEndian<std::uint32_t>(&rest[28]);
     if (rest.size() == kFieldsLength)
-        info.masks = LoadMasks(&rest[36]);
+        info.Masks = LoadMasks(&rest[36]);
     source.Skip(size - 4 - rest.size());
     return info;
 }
 
 std::optional<BmpMasks> ReadMasks(ByteSource& source, const InfoHeader& info) {
-    if (info.compression != kBiBitfields || (info.bitCount != 16 && info.bitCount != 32))
+    if (info.Compression != kBiBitfields || (info.BitCount != 16 && info.BitCount != 32))
         return std::nullopt;
-    if (info.masks)
-        return info.masks;
+    if (info.Masks)
+        return info.Masks;
     return LoadMasks(source.Take(12).data());
 }
 
 BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
-    std::uint64_t count = info.colorsUsed;
+    std::uint64_t count = info.ColorsUsed;
     if (count == 0)
-        count = info.bitCount == 1 ? 2 : info.bitCount == 4 ? 16 : info.bitCount == 8 ? 256 : 0;
-    const unsigned entrySize = info.core ? 3 : 4;
+        count = info.BitCount == 1 ? 2 : info.BitCount == 4 ? 16 : info.BitCount == 8 ? 256 : 0;
+    const unsigned entrySize = info.Core ? 3 : 4;
     if (source.Left() < count * entrySize)
         throw EReadError(kReadErrorMessage);
     // Entries past 256 are skipped unread, and a table that comes with more than 8 bits per pixel gives no
@@ -101,7 +101,7 @@ BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
     BmpColorTable colors{};
     const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(count, colors.size()));
     const auto table = source.Take(kept * entrySize);
-    if (info.bitCount <= 8) {
+    if (info.BitCount <= 8) {
         for (std::size_t i = 0; i < kept; ++i)
             colors[i] = LoadLittleEndian24(&table[i * entrySize]);
     }
@@ -110,18 +110,18 @@ BmpColorTable ReadColorTable(ByteSource& source, const InfoHeader& info) {
 }
 
 bool CanBuild(const InfoHeader& info) {
-    if (info.width < 1 || info.height == 0)
+    if (info.Width < 1 || info.Height == 0)
         return false;
-    switch (info.compression) {
+    switch (info.Compression) {
     case kBiRgb:
-        return info.bitCount == 1 || info.bitCount == 4 || info.bitCount == 8 || info.bitCount == 16 ||
-               info.bitCount == 24 || info.bitCount == 32;
+        return info.BitCount == 1 || info.BitCount == 4 || info.BitCount == 8 || info.BitCount == 16 ||
+               info.BitCount == 24 || info.BitCount == 32;
     case kBiBitfields:
-        return info.bitCount == 16 || info.bitCount == 32;
+        return info.BitCount == 16 || info.BitCount == 32;
     case kBiRle8:
-        return info.bitCount == 8 && info.height > 0;
+        return info.BitCount == 8 && info.Height > 0;
     case kBiRle4:
-        return info.bitCount == 4 && info.height > 0;
+        return info.BitCount == 4 && info.Height > 0;
     default:
         return false;
     }
@@ -137,22 +137,22 @@ static_assert(kPiecePixels * 4 + 3 <= kWindowBytes && BmpRleDecoder::kLongestCom
 // Bytes past its end read as 0.
 void DecodeRows(ByteSource& source, const InfoHeader& info, const BmpRowDecoder& decoder,
                 DecodedBitmap& picture) {
-    const std::size_t width = static_cast<std::size_t>(picture.width);
-    const std::size_t rowLength = static_cast<std::size_t>(BmpRowLength(width, info.bitCount));
+    const std::size_t width = static_cast<std::size_t>(picture.Width);
+    const std::size_t rowLength = static_cast<std::size_t>(BmpRowLength(width, info.BitCount));
     const auto row = [&](std::int32_t stored) {
-        const std::int32_t y = info.height > 0 ? picture.height - 1 - stored : stored;
-        return picture.pixels.data() + static_cast<std::size_t>(y) * width;
+        const std::int32_t y = info.Height > 0 ? picture.Height - 1 - stored : stored;
+        return picture.Pixels.data() + static_cast<std::size_t>(y) * width;
     };
     std::int32_t stored = 0;
     std::size_t x = 0;
-    while (stored < picture.height) {
+    while (stored < picture.Height) {
         const auto window = source.Peek(kWindowBytes);
         std::size_t used = 0;
         // Pieces of rows, each with its bytes whole; a row's last piece takes the row's padding with it.
         for (;;) {
             const std::size_t count = std::min(width - x, kPiecePixels);
             const std::size_t length =
-                x + count == width ? rowLength - x * info.bitCount / 8 : count * info.bitCount / 8;
+                x + count == width ? rowLength - x * info.BitCount / 8 : count * info.BitCount / 8;
             if (window.size() - used < length)
                 break;
             decoder.Decode(window.data() + used, row(stored) + x, count);
@@ -160,7 +160,7 @@ void DecodeRows(ByteSource& source, const InfoHeader& info, const BmpRowDecoder&
             x += count;
             if (x == width) {
                 x = 0;
-                if (++stored == picture.height)
+                if (++stored == picture.Height)
                     break;
             }
         }
@@ -173,16 +173,16 @@ void DecodeRows(ByteSource& source, const InfoHeader& info, const BmpRowDecoder&
         const std::uint8_t zeros[4] = {};
         decoder.Decode(zeros, &zeroPixel, 1);
         std::uint32_t* out = row(stored);
-        const std::size_t whole = std::min(width - x, window.size() * 8 / info.bitCount);
+        const std::size_t whole = std::min(width - x, window.size() * 8 / info.BitCount);
         decoder.Decode(window.data(), out + x, whole);
         x += whole;
         if (x < width) {
             std::uint8_t last[4] = {};
-            std::copy(window.begin() + whole * info.bitCount / 8, window.end(), last);
+            std::copy(window.begin() + whole * info.BitCount / 8, window.end(), last);
             decoder.Decode(last, out + x, 1);
             std::fill(out + x + 1, out + width, zeroPixel);
         }
-        while (++stored < picture.height)
+        while (++stored < picture.Height)
             std::fill(row(stored), row(stored) + width, zeroPixel);
     }
 }
@@ -190,7 +190,7 @@ void DecodeRows(ByteSource& source, const InfoHeader& info, const BmpRowDecoder&
 // A BI_RLE8 or BI_RLE4 stream: the rest of the source.
 void DecodeRle(ByteSource& source, const InfoHeader& info, const BmpColorTable& colors,
                DecodedBitmap& picture) {
-    BmpRleDecoder decoder(info.bitCount, colors, picture.pixels.data(), picture.width, picture.height);
+    BmpRleDecoder decoder(info.BitCount, colors, picture.Pixels.data(), picture.Width, picture.Height);
     while (!decoder.Done()) {
         const auto window = source.Peek(kWindowBytes);
         source.Skip(decoder.Decode(window, window.size() == source.Left()));
@@ -202,33 +202,33 @@ DecodedBitmap ReadBitmap(ByteSource& source, std::uint64_t maxPixelBytes) {
         return {};
     ReadFileHeader(source);
     const InfoHeader info = ReadInfoHeader(source);
-    if (info.planes != 1)
+    if (info.Planes != 1)
         Invalid();
     const std::optional<BmpMasks> masks = ReadMasks(source, info);
     const BmpColorTable colors = ReadColorTable(source, info);
     if (!CanBuild(info))
         Invalid();
 
-    const std::uint64_t width = static_cast<std::uint64_t>(info.width);
-    const std::uint64_t height = static_cast<std::uint64_t>(info.height < 0 ? -info.height : info.height);
+    const std::uint64_t width = static_cast<std::uint64_t>(info.Width);
+    const std::uint64_t height = static_cast<std::uint64_t>(info.Height < 0 ? -info.Height : info.Height);
     if (width * height > maxPixelBytes / 4)
         throw EOSError(OSErrorMessage(ENOMEM));
     DecodedBitmap picture;
-    picture.width = static_cast<std::int32_t>(width);
-    picture.height = static_cast<std::int32_t>(height);
-    picture.pixels.resize(static_cast<std::size_t>(width * height));
+    picture.Width = static_cast<std::int32_t>(width);
+    picture.Height = static_cast<std::int32_t>(height);
+    picture.Pixels.resize(static_cast<std::size_t>(width * height));
 
     // The pixels begin right after the colour table, wherever bfOffBits points. biSizeImage bounds them
     // except with BI_RGB (0 stands for the whole array); rows never take more than the array holds.
-    const std::uint64_t arrayLength = BmpRowLength(width, info.bitCount) * height;
+    const std::uint64_t arrayLength = BmpRowLength(width, info.BitCount) * height;
     const std::uint64_t pixelBytes =
-        info.compression == kBiRgb || info.sizeImage == 0 ? arrayLength : info.sizeImage;
-    if (info.compression == kBiRle8 || info.compression == kBiRle4) {
+        info.Compression == kBiRgb || info.SizeImage == 0 ? arrayLength : info.SizeImage;
+    if (info.Compression == kBiRle8 || info.Compression == kBiRle4) {
         source.Limit(pixelBytes);
         DecodeRle(source, info, colors, picture);
     } else {
         source.Limit(std::min(pixelBytes, arrayLength));
-        DecodeRows(source, info, BmpRowDecoder(info.bitCount, colors, masks), picture);
+        DecodeRows(source, info, BmpRowDecoder(info.BitCount, colors, masks), picture);
     }
     return picture;
 }
@@ -252,7 +252,7 @@ namespace {
 // The bitmap takes the picture only once it has been read whole.
 void Load(TBitmap& bitmap, ByteSource& source, std::uint64_t maxPixelBytes) {
     DecodedBitmap picture = DecodeBitmap(source, maxPixelBytes);
-    bitmap.Assign(picture.width, picture.height, std::move(picture.pixels));
+    bitmap.Assign(picture.Width, picture.Height, std::move(picture.Pixels));
 }
 } // namespace
 

@@ -13,9 +13,9 @@ inline constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 30;
 
 // A picture read from BMP data: width x height pixels 0x00RRGGBB, top row first.
 struct DecodedBitmap {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::vector<std::uint32_t> Pixels;
 };
 
 // Reads BMP data: its headers, colour table and pixels, and no byte after them; empty data gives an empty

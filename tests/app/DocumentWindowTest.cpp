@@ -32,8 +32,8 @@ protected:
         form->Create();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->FileOpen->Dialog->Run = Runner(openPresets);
-        form->FileSaveAs->Dialog->Run = Runner(savePresets);
+        form->FileOpen->Dialog->Run = Runner(OpenPresets);
+        form->FileSaveAs->Dialog->Run = Runner(SavePresets);
     }
 
     const TBitmap& Surface() { return form->Image->Canvas().Bitmap(); }
@@ -53,9 +53,9 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
 
     // Save with no file goes through the save dialog and writes the whole surface.
     const std::string saved = folder.Path("saved.bmp");
-    answers = {saved};
+    Answers = {saved};
     form->FileSave->trigger();
-    EXPECT_EQ(savePresets, std::vector<std::string>{""});
+    EXPECT_EQ(SavePresets, std::vector<std::string>{""});
     EXPECT_EQ(ReadBytes(saved), EncodeBitmap(Surface()));
     EXPECT_EQ(form->windowTitle(), Caption(saved));
 
@@ -73,7 +73,7 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     const std::string opened = folder.Path("opened.bmp");
     SaveBitmapToFile(picture, opened);
     const std::vector<std::uint32_t> drawn = Pixels();
-    answers = {opened};
+    Answers = {opened};
     form->FileOpen->trigger();
     const std::vector<std::uint32_t> now = Pixels();
     std::size_t wrong = 0;
@@ -89,7 +89,7 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     // A missing file: the open error is reported, and the surface and the caption stay.
     const std::string missing = folder.Path("missing.bmp");
     const std::vector<std::uint32_t> before = Pixels();
-    answers = {missing};
+    Answers = {missing};
     form->FileOpen->trigger();
     ASSERT_EQ(ErrorBoxes().size(), 1u);
     EXPECT_EQ(ErrorBoxes()[0].text.toStdString(),
@@ -100,10 +100,10 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     // Save goes to the file opened last, at the surface's size; the save dialog still offers its own path.
     form->FileSave->trigger();
     EXPECT_EQ(ReadBytes(opened), EncodeBitmap(Surface()));
-    answers = {std::nullopt};
+    Answers = {std::nullopt};
     form->FileSaveAs->trigger();
-    EXPECT_EQ(savePresets, (std::vector<std::string>{"", saved}));
-    EXPECT_EQ(openPresets, (std::vector<std::string>{"", opened}));
+    EXPECT_EQ(SavePresets, (std::vector<std::string>{"", saved}));
+    EXPECT_EQ(OpenPresets, (std::vector<std::string>{"", opened}));
     EXPECT_EQ(form->windowTitle(), Caption(opened));
     EXPECT_EQ(ErrorBoxes().size(), 1u);
 }

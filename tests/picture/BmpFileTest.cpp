@@ -93,12 +93,12 @@ const std::vector<std::uint8_t> kOldContent = {'o', 'l', 'd', ' ', 'f', 'i', 'l'
 
 TEST_F(BmpFileTest, LoadReadsTheFileAndClosesIt) {
     const BmpSample sample = BmpSamples().front();
-    WriteBytes(Path("a.bmp"), BuildBmp(sample.fixture));
+    WriteBytes(Path("a.bmp"), BuildBmp(sample.Fixture));
     const std::size_t open = OpenFileCount();
     TBitmap bitmap;
     LoadBitmapFromFile(bitmap, Path("a.bmp"));
     EXPECT_EQ(bitmap.Width(), 7);
-    EXPECT_EQ(bitmap.ScanLine(0)[6], sample.expected[0][6]);
+    EXPECT_EQ(bitmap.ScanLine(0)[6], sample.Expected[0][6]);
     EXPECT_EQ(OpenFileCount(), open);
 
     WriteBytes(Path("bad.bmp"), {'B', 'M'});
@@ -111,7 +111,7 @@ TEST_F(BmpFileTest, LoadReadsTheFileAndClosesIt) {
 }
 
 TEST_F(BmpFileTest, OpenFailures) {
-    WriteBytes(Path("locked.bmp"), BuildBmp(BmpSamples().front().fixture));
+    WriteBytes(Path("locked.bmp"), BuildBmp(BmpSamples().front().Fixture));
     const LockHolder writer(Path("locked.bmp"), LOCK_EX);
     fs::create_directory(Path("folder.bmp"));
     ASSERT_EQ(::mkfifo(Path("pipe.bmp").c_str(), 0600), 0);
@@ -147,11 +147,11 @@ TEST_F(BmpFileTest, ReadingStopsAtThePictureInAHugeFile) {
     picture.resize(picture.size() + 100, 'x');
     PixelRows pictureRows(10, std::vector<std::uint32_t>(10));
     pictureRows[9][0] = 0x123456;
-    const BmpFixture indexed = {.width = 2, .height = 1, .bitCount = 8, .colors = {0xFF0000}};
+    const BmpFixture indexed = {.Width = 2, .Height = 1, .BitCount = 8, .Colors = {0xFF0000}};
     BmpFixture tablePastTheEnd = indexed;
-    tablePastTheEnd.colorsUsed = 0xFFFFFFFF; // 16 GiB of entries
+    tablePastTheEnd.ColorsUsed = 0xFFFFFFFF; // 16 GiB of entries
     BmpFixture tableOfFourGiB = indexed;
-    tableOfFourGiB.colorsUsed = 1u << 30; // the pixels follow it, in the hole: index 0
+    tableOfFourGiB.ColorsUsed = 1u << 30; // the pixels follow it, in the hole: index 0
 
     const struct {
         const char* name;
@@ -192,27 +192,27 @@ TEST_F(BmpFileTest, PicturesTakenInPiecesReadWhole) {
     const auto picture = [](std::int32_t width, std::int32_t height, unsigned bitCount,
                             std::uint32_t compression, std::size_t keep) {
         const unsigned colors = 1u << bitCount;
-        BmpFixture fixture{.width = width,
-                           .height = height,
-                           .bitCount = static_cast<std::uint16_t>(bitCount),
-                           .compression = compression};
+        BmpFixture fixture{.Width = width,
+                           .Height = height,
+                           .BitCount = static_cast<std::uint16_t>(bitCount),
+                           .Compression = compression};
         PixelRows indexes(height, std::vector<std::uint32_t>(width));
         PixelRows expected = indexes;
         for (unsigned i = 0; i < colors; ++i)
-            fixture.colors.push_back(0x010101 * (i * 255 / (colors - 1)));
+            fixture.Colors.push_back(0x010101 * (i * 255 / (colors - 1)));
         for (std::int32_t y = 0; y < height; ++y)
             for (std::int32_t x = 0; x < width; ++x) {
                 // Stretches of noise and of runs, taking turns.
                 indexes[y][x] = (x / 700 + y) % 2 ? (x * 2654435761u ^ y * 40503u) >> 9 & (colors - 1)
                                                   : (x / 9) & (colors - 1);
-                expected[y][x] = fixture.colors[indexes[y][x]];
+                expected[y][x] = fixture.Colors[indexes[y][x]];
             }
-        fixture.pixels = compression ? EncodeRle(indexes, bitCount) : PackRows(indexes, bitCount);
-        fixture.sizeImage = compression ? static_cast<std::uint32_t>(fixture.pixels.size()) : 0;
+        fixture.Pixels = compression ? EncodeRle(indexes, bitCount) : PackRows(indexes, bitCount);
+        fixture.SizeImage = compression ? static_cast<std::uint32_t>(fixture.Pixels.size()) : 0;
         // Bytes cut off read as 0: in a bottom-up picture, from a point in a row to the top.
-        for (std::size_t i = keep; i < fixture.pixels.size(); ++i)
-            expected[height - 1 - i / width][i % width] = fixture.colors[0];
-        fixture.pixels.resize(std::min(keep, fixture.pixels.size()));
+        for (std::size_t i = keep; i < fixture.Pixels.size(); ++i)
+            expected[height - 1 - i / width][i % width] = fixture.Colors[0];
+        fixture.Pixels.resize(std::min(keep, fixture.Pixels.size()));
         return std::pair{BuildBmp(fixture), expected};
     };
     const struct {
@@ -371,7 +371,7 @@ TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
     TBitmap surface;
     surface.SetSize(4096, 4096); // 64 MiB to encode
     // 256 MiB of pixels, below the limit on what a file may ask for.
-    WriteBytes(Path("large.bmp"), BuildBmp({.width = 8192, .height = 8192, .bitCount = 32}));
+    WriteBytes(Path("large.bmp"), BuildBmp({.Width = 8192, .Height = 8192, .BitCount = 32}));
     ExpectInChild(
         [&] {
             std::ifstream statm("/proc/self/statm");

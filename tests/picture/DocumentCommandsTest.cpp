@@ -59,8 +59,8 @@ public:
     std::int32_t areaHeight = 6;
     std::string caption = "るぽぱむ";
     std::string currentFileName;
-    TFileDialog OpenDialog{Runner(openPresets)};
-    TFileDialog SaveDialog{Runner(savePresets)};
+    TFileDialog OpenDialog{Runner(OpenPresets)};
+    TFileDialog SaveDialog{Runner(SavePresets)};
 };
 
 class DocumentCommands : public testing::Test {
@@ -79,10 +79,10 @@ TEST_F(DocumentCommands, SaveWithoutAFileAsksForOneAndWritesOnlyWhenAccepted) {
     } cases[] = {{folder.Path("new"), true}, {std::nullopt, false}};
     for (const auto& c : cases) {
         Window window;
-        window.answers = {c.answer};
+        window.Answers = {c.answer};
         window.ExecuteFileSave();
 
-        EXPECT_EQ(window.savePresets, std::vector<std::string>{""});
+        EXPECT_EQ(window.SavePresets, std::vector<std::string>{""});
         const std::string expectedName = c.written ? *c.answer : "";
         EXPECT_EQ(window.currentFileName, expectedName);
         EXPECT_EQ(window.caption, c.written ? "るぽぱむ - " + expectedName : "るぽぱむ");
@@ -100,7 +100,7 @@ TEST_F(DocumentCommands, SaveAsOntoAnExistingFileReplacesItAndSaveThenGoesThereW
     Window window;
     const std::string path = folder.Path("old.bmp");
     std::ofstream(path) << "what was there";
-    window.answers = {path};
+    window.Answers = {path};
     window.ExecuteFileSaveAs();
     EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
     EXPECT_EQ(window.caption, "るぽぱむ - " + path);
@@ -112,7 +112,7 @@ TEST_F(DocumentCommands, SaveAsOntoAnExistingFileReplacesItAndSaveThenGoesThereW
     window.ExecuteFileSave();
     EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
     EXPECT_EQ(window.caption, "るぽぱむ - " + path);
-    EXPECT_EQ(window.savePresets.size(), 1u);
+    EXPECT_EQ(window.SavePresets.size(), 1u);
 }
 
 // Open copies min(picture, picture area) from the top-left corner; the rest of the surface keeps its drawing,
@@ -140,7 +140,7 @@ TEST_F(DocumentCommands, OpenCopiesThePicturesTopLeftCornerUpToThePictureAreasSi
         SaveBitmapToFile(picture, path);
         const std::vector<std::uint32_t> before = Pixels(window.surface);
 
-        window.answers = {path};
+        window.Answers = {path};
         window.ExecuteFileOpen();
 
         ASSERT_EQ(window.surface.Width(), 8);
@@ -163,7 +163,7 @@ TEST_F(DocumentCommands, OpenCopiesThePicturesTopLeftCornerUpToThePictureAreasSi
 TEST_F(DocumentCommands, AFailedOpenReportsItsErrorAndChangesNothing) {
     Window window;
     const std::string current = folder.Path("current.bmp");
-    window.answers = {current};
+    window.Answers = {current};
     window.ExecuteFileSave();
     std::ofstream(folder.Path("short.bmp")) << "BM";
 
@@ -177,7 +177,7 @@ TEST_F(DocumentCommands, AFailedOpenReportsItsErrorAndChangesNothing) {
     };
     for (const auto& c : cases) {
         const std::vector<std::uint32_t> before = Pixels(window.surface);
-        window.answers = {c.path};
+        window.Answers = {c.path};
         EXPECT_EQ(FailureOf([&] { window.ExecuteFileOpen(); }), c.failure);
         EXPECT_EQ(Pixels(window.surface), before);
         EXPECT_EQ(window.currentFileName, current);
@@ -196,15 +196,15 @@ TEST_F(DocumentCommands, EachDialogIsPresetWithThePathLastAcceptedInIt) {
     const std::string opened = folder.Path("opened.bmp");
     SaveBitmapToFile(window.surface, opened);
 
-    window.answers = {saved, opened, std::nullopt, std::nullopt, std::nullopt};
+    window.Answers = {saved, opened, std::nullopt, std::nullopt, std::nullopt};
     window.ExecuteFileSaveAs(); // accepted: saved
     window.ExecuteFileOpen();   // accepted: opened, which becomes the current file
     window.ExecuteFileSaveAs(); // cancelled
     window.ExecuteFileSaveAs(); // cancelled: a cancel keeps the last accepted path
     window.ExecuteFileOpen();   // cancelled
 
-    EXPECT_EQ(window.savePresets, (std::vector<std::string>{"", saved, saved}));
-    EXPECT_EQ(window.openPresets, (std::vector<std::string>{"", opened}));
+    EXPECT_EQ(window.SavePresets, (std::vector<std::string>{"", saved, saved}));
+    EXPECT_EQ(window.OpenPresets, (std::vector<std::string>{"", opened}));
     EXPECT_EQ(window.currentFileName, opened);
     EXPECT_EQ(window.caption, "るぽぱむ - " + opened);
 }
@@ -213,7 +213,7 @@ TEST_F(DocumentCommands, AFailedSaveAsKeepsTheNewFileNameButTheOldCaption) {
     Window window;
     const std::string current = folder.Path("current.bmp");
     const std::string unwritable = folder.Path("no folder/new.bmp");
-    window.answers = {current, unwritable};
+    window.Answers = {current, unwritable};
     window.ExecuteFileSave();
     const std::vector<std::uint8_t> written = ReadBytes(current);
 

@@ -66,46 +66,46 @@ std::uint32_t Pixel565(std::uint32_t pixel) {
 } // namespace
 
 std::vector<std::uint8_t> BuildBmp(const BmpFixture& fixture) {
-    const bool core = fixture.headerSize == 12;
-    const bool masksInHeader = fixture.headerSize >= 52;
+    const bool core = fixture.HeaderSize == 12;
+    const bool masksInHeader = fixture.HeaderSize >= 52;
     std::vector<std::uint8_t> header;
-    Put32(header, fixture.headerSize);
+    Put32(header, fixture.HeaderSize);
     if (core) {
-        Put16(header, static_cast<std::uint16_t>(fixture.width));
-        Put16(header, static_cast<std::uint16_t>(fixture.height));
-        Put16(header, fixture.planes);
-        Put16(header, fixture.bitCount);
+        Put16(header, static_cast<std::uint16_t>(fixture.Width));
+        Put16(header, static_cast<std::uint16_t>(fixture.Height));
+        Put16(header, fixture.Planes);
+        Put16(header, fixture.BitCount);
     } else {
-        Put32(header, static_cast<std::uint32_t>(fixture.width));
-        Put32(header, static_cast<std::uint32_t>(fixture.height));
-        Put16(header, fixture.planes);
-        Put16(header, fixture.bitCount);
-        Put32(header, fixture.compression);
-        Put32(header, fixture.sizeImage);
+        Put32(header, static_cast<std::uint32_t>(fixture.Width));
+        Put32(header, static_cast<std::uint32_t>(fixture.Height));
+        Put16(header, fixture.Planes);
+        Put16(header, fixture.BitCount);
+        Put32(header, fixture.Compression);
+        Put32(header, fixture.SizeImage);
         Put32(header, 0); // biXPelsPerMeter
         Put32(header, 0); // biYPelsPerMeter
-        Put32(header, fixture.colorsUsed);
+        Put32(header, fixture.ColorsUsed);
         Put32(header, 0); // biClrImportant
         if (masksInHeader)
-            for (const std::uint32_t mask : fixture.masks)
+            for (const std::uint32_t mask : fixture.Masks)
                 Put32(header, mask);
-        header.resize(std::max<std::size_t>(header.size(), fixture.headerSize));
+        header.resize(std::max<std::size_t>(header.size(), fixture.HeaderSize));
         if (!masksInHeader)
-            for (const std::uint32_t mask : fixture.masks)
+            for (const std::uint32_t mask : fixture.Masks)
                 Put32(header, mask);
     }
-    for (const std::uint32_t color : fixture.colors)
+    for (const std::uint32_t color : fixture.Colors)
         Put(header, color & 0xFFFFFF, core ? 3 : 4);
 
     std::vector<std::uint8_t> file;
     const auto pixelOffset = static_cast<std::uint32_t>(14 + header.size());
     file.push_back('B');
     file.push_back('M');
-    Put32(file, pixelOffset + static_cast<std::uint32_t>(fixture.pixels.size())); // bfSize
+    Put32(file, pixelOffset + static_cast<std::uint32_t>(fixture.Pixels.size())); // bfSize
     Put32(file, 0);                                                               // bfReserved1, 2
     Put32(file, pixelOffset);                                                     // bfOffBits
     file.insert(file.end(), header.begin(), header.end());
-    file.insert(file.end(), fixture.pixels.begin(), fixture.pixels.end());
+    file.insert(file.end(), fixture.Pixels.begin(), fixture.Pixels.end());
     return file;
 }
 
@@ -174,9 +174,9 @@ std::vector<BmpSample> BmpSamples() {
     const PixelRows colors = map(indexes(8), [&](std::uint32_t i) { return palette[i]; });
 
     struct Kind {
-        const char* name;
-        std::uint16_t bitCount;
-        std::uint32_t compression;
+        const char* Name;
+        std::uint16_t BitCount;
+        std::uint32_t Compression;
     };
     const Kind kinds[] = {{"1bpp-rgb", 1, 0},         {"4bpp-rgb", 4, 0},         {"8bpp-rgb", 8, 0},
                           {"16bpp-rgb", 16, 0},       {"24bpp-rgb", 24, 0},       {"32bpp-rgb", 32, 0},
@@ -185,47 +185,47 @@ std::vector<BmpSample> BmpSamples() {
     std::vector<BmpSample> samples;
     for (const std::uint32_t headerSize : {12u, 40u, 108u, 124u}) {
         for (const Kind& kind : kinds) {
-            if (headerSize == 12 && kind.compression != 0)
+            if (headerSize == 12 && kind.Compression != 0)
                 continue;
-            BmpFixture fixture{.headerSize = headerSize,
-                               .width = 7,
-                               .height = 3,
-                               .bitCount = kind.bitCount,
-                               .compression = kind.compression};
+            BmpFixture fixture{.HeaderSize = headerSize,
+                               .Width = 7,
+                               .Height = 3,
+                               .BitCount = kind.BitCount,
+                               .Compression = kind.Compression};
             PixelRows expected = colors;
-            if (kind.bitCount <= 8) {
-                const unsigned count = kind.bitCount == 1 ? 2 : 8;
+            if (kind.BitCount <= 8) {
+                const unsigned count = kind.BitCount == 1 ? 2 : 8;
                 const PixelRows rows = indexes(count);
                 // A core header has no biClrUsed: its table is always full.
-                fixture.colors.assign(palette.begin(), palette.begin() + count);
+                fixture.Colors.assign(palette.begin(), palette.begin() + count);
                 if (headerSize == 12)
-                    fixture.colors.resize(1u << kind.bitCount);
+                    fixture.Colors.resize(1u << kind.BitCount);
                 else
-                    fixture.colorsUsed = count;
-                if (kind.compression == 0) {
-                    fixture.pixels = PackRows(rows, kind.bitCount);
+                    fixture.ColorsUsed = count;
+                if (kind.Compression == 0) {
+                    fixture.Pixels = PackRows(rows, kind.BitCount);
                 } else {
-                    fixture.pixels = EncodeRle(rows, kind.bitCount);
-                    fixture.sizeImage = static_cast<std::uint32_t>(fixture.pixels.size());
+                    fixture.Pixels = EncodeRle(rows, kind.BitCount);
+                    fixture.SizeImage = static_cast<std::uint32_t>(fixture.Pixels.size());
                 }
                 expected = map(rows, [&](std::uint32_t i) { return palette[i]; });
-            } else if (kind.bitCount == 16 && kind.compression == 3) {
-                fixture.masks = {0xF800, 0x07E0, 0x001F};
-                fixture.pixels = PackRows(map(colors, Pixel565), 16);
-            } else if (kind.bitCount == 16) {
-                fixture.pixels = PackRows(map(colors, Pixel555), 16);
-            } else if (kind.bitCount == 32 && kind.compression == 3) {
+            } else if (kind.BitCount == 16 && kind.Compression == 3) {
+                fixture.Masks = {0xF800, 0x07E0, 0x001F};
+                fixture.Pixels = PackRows(map(colors, Pixel565), 16);
+            } else if (kind.BitCount == 16) {
+                fixture.Pixels = PackRows(map(colors, Pixel555), 16);
+            } else if (kind.BitCount == 32 && kind.Compression == 3) {
                 // Red in the low byte, blue in the third.
-                fixture.masks = {0x0000FF, 0x00FF00, 0xFF0000};
-                fixture.pixels = PackRows(
+                fixture.Masks = {0x0000FF, 0x00FF00, 0xFF0000};
+                fixture.Pixels = PackRows(
                     map(colors,
                         [](std::uint32_t p) { return (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF); }),
                     32);
             } else {
-                fixture.pixels = PackRows(colors, kind.bitCount);
+                fixture.Pixels = PackRows(colors, kind.BitCount);
             }
             const std::string header = headerSize == 12 ? "core" : "info" + std::to_string(headerSize);
-            samples.push_back({header + "-" + kind.name, fixture, expected});
+            samples.push_back({header + "-" + kind.Name, fixture, expected});
         }
     }
     return samples;

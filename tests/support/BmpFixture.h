@@ -9,17 +9,17 @@ class TBitmap;
 // A BMP file described field by field, so that a test can build any header, sound or not. Fields that reading
 // ignores are written as a writer would: bfSize the length, bfOffBits the start of the pixels, the rest 0.
 struct BmpFixture {
-    std::uint32_t headerSize = 40; // 12 is the core header
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::uint16_t planes = 1;
-    std::uint16_t bitCount = 24;
-    std::uint32_t compression = 0;
-    std::uint32_t sizeImage = 0;
-    std::uint32_t colorsUsed = 0;
-    std::vector<std::uint32_t> masks{};  // after a header shorter than 52 bytes, else in its mask fields
-    std::vector<std::uint32_t> colors{}; // 0x00RRGGBB; 3 bytes each after a core header, else 4
-    std::vector<std::uint8_t> pixels{};  // the pixel array as stored
+    std::uint32_t HeaderSize = 40; // 12 is the core header
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::uint16_t Planes = 1;
+    std::uint16_t BitCount = 24;
+    std::uint32_t Compression = 0;
+    std::uint32_t SizeImage = 0;
+    std::uint32_t ColorsUsed = 0;
+    std::vector<std::uint32_t> Masks{};  // after a header shorter than 52 bytes, else in its mask fields
+    std::vector<std::uint32_t> Colors{}; // 0x00RRGGBB; 3 bytes each after a core header, else 4
+    std::vector<std::uint8_t> Pixels{};  // the pixel array as stored
 };
 
 std::vector<std::uint8_t> BuildBmp(const BmpFixture& fixture);
@@ -37,8 +37,8 @@ std::vector<std::uint8_t> EncodeRle(const PixelRows& rows, unsigned bitCount);
 
 // One small picture in every header kind, bit count and compression that reading knows.
 struct BmpSample {
-    std::string name;
-    BmpFixture fixture;
-    PixelRows expected; // pixel values, top row first
+    std::string Name;
+    BmpFixture Fixture;
+    PixelRows Expected; // pixel values, top row first
 };
 std::vector<BmpSample> BmpSamples();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FileDialog.h"
+#include "ui/FileDialog.h"
 
 #include <QAction>
 #include <QKeySequence>

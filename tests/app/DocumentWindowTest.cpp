@@ -97,13 +97,15 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(form->windowTitle(), Caption(opened));
 
-    // Save goes to the file opened last, at the surface's size; the save dialog still offers its own path.
+    // Save goes to the file opened last, at the surface's size; the save dialog still offers its own path,
+    // and the open dialog the path whose open failed.
     form->FileSave->trigger();
     EXPECT_EQ(ReadBytes(opened), EncodeBitmap(Surface()));
-    Answers = {std::nullopt};
+    Answers = {std::nullopt, std::nullopt};
     form->FileSaveAs->trigger();
+    form->FileOpen->trigger();
     EXPECT_EQ(SavePresets, (std::vector<std::string>{"", saved}));
-    EXPECT_EQ(OpenPresets, (std::vector<std::string>{"", opened}));
+    EXPECT_EQ(OpenPresets, (std::vector<std::string>{"", opened, missing}));
     EXPECT_EQ(form->windowTitle(), Caption(opened));
     EXPECT_EQ(ErrorBoxes().size(), 1u);
 }

@@ -1,5 +1,7 @@
+#include "support/DialogScript.h"
 #include "support/TempFolder.h"
 #include "ui/Commands.h"
+#include "ui/FileDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,21 @@ TEST(FileDialogs, AcceptAnyTypedPathAsItIsAndOfferItNextTime) {
             }
         }
     }
+}
+
+// The dialog keeps the path last accepted and is preset with it the next time; a cancel keeps it too. It
+// keeps it before its command does anything with it, so a failed open or save leaves it there as well.
+TEST(FileDialogs, KeepThePathLastAcceptedAndPresetTheNextWithIt) {
+    DialogScript user;
+    TFileDialog dialog(user.Runner(user.OpenPresets));
+    user.Answers = {"/tmp/a.bmp", std::nullopt, "/tmp/b"};
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/tmp/a.bmp");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/tmp/a.bmp");
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, "/tmp/b");
+    EXPECT_EQ(user.OpenPresets, (std::vector<std::string>{"", "/tmp/a.bmp", "/tmp/a.bmp"}));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "picture/DocumentCommands.h"
-#include "core/FileDialog.h"
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpWriter.h"
@@ -35,7 +34,8 @@ std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
 }
 
 // The main window reduced to what the document commands see: a drawn-on surface, a picture area, a caption
-// and the three commands bound as the window binds them, with dialogs that answer from a script.
+// and the three commands bound as the window binds them, with dialogs that answer from a script. What a
+// dialog is preset with is the window's business (tests/app).
 class Window : public DocumentWindow, public DialogScript {
 public:
     Window() { Paint(surface, 8, 6, 0x00AA0000); }
@@ -46,12 +46,13 @@ public:
     void SetCaption(const std::string& text) override { caption = text; }
     void ExecuteFileSave() override { SavePicture(*this, currentFileName); }
     void ExecuteFileSaveAs() override {
-        if (SaveDialog.Execute())
-            SavePictureAs(*this, currentFileName, SaveDialog.FileName);
+        ++saveDialogsShown;
+        if (const Answer chosen = NextAnswer())
+            SavePictureAs(*this, currentFileName, *chosen);
     }
     void ExecuteFileOpen() {
-        if (OpenDialog.Execute())
-            OpenPicture(*this, currentFileName, OpenDialog.FileName);
+        if (const Answer chosen = NextAnswer())
+            OpenPicture(*this, currentFileName, *chosen);
     }
 
     TBitmap surface;
@@ -59,8 +60,7 @@ public:
     std::int32_t areaHeight = 6;
     std::string caption = "るぽぱむ";
     std::string currentFileName;
-    TFileDialog OpenDialog{Runner(OpenPresets)};
-    TFileDialog SaveDialog{Runner(SavePresets)};
+    int saveDialogsShown = 0;
 };
 
 class DocumentCommands : public testing::Test {
@@ -82,7 +82,7 @@ TEST_F(DocumentCommands, SaveWithoutAFileAsksForOneAndWritesOnlyWhenAccepted) {
         window.Answers = {c.answer};
         window.ExecuteFileSave();
 
-        EXPECT_EQ(window.SavePresets, std::vector<std::string>{""});
+        EXPECT_EQ(window.saveDialogsShown, 1);
         const std::string expectedName = c.written ? *c.answer : "";
         EXPECT_EQ(window.currentFileName, expectedName);
         EXPECT_EQ(window.caption, c.written ? "るぽぱむ - " + expectedName : "るぽぱむ");
@@ -112,7 +112,7 @@ TEST_F(DocumentCommands, SaveAsOntoAnExistingFileReplacesItAndSaveThenGoesThereW
     window.ExecuteFileSave();
     EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
     EXPECT_EQ(window.caption, "るぽぱむ - " + path);
-    EXPECT_EQ(window.SavePresets.size(), 1u);
+    EXPECT_EQ(window.saveDialogsShown, 1);
 }
 
 // Open copies min(picture, picture area) from the top-left corner; the rest of the surface keeps its drawing,
@@ -182,31 +182,11 @@ TEST_F(DocumentCommands, AFailedOpenReportsItsErrorAndChangesNothing) {
         EXPECT_EQ(Pixels(window.surface), before);
         EXPECT_EQ(window.currentFileName, current);
         EXPECT_EQ(window.caption, "るぽぱむ - " + current);
-        EXPECT_EQ(window.OpenDialog.FileName, c.path);
     }
     // A save after it still goes to the file that was current before.
     window.surface.ScanLine(1)[1] = 0;
     window.ExecuteFileSave();
     EXPECT_EQ(ReadBytes(current), EncodeBitmap(window.surface));
-}
-
-TEST_F(DocumentCommands, EachDialogIsPresetWithThePathLastAcceptedInIt) {
-    Window window;
-    const std::string saved = folder.Path("saved.bmp");
-    const std::string opened = folder.Path("opened.bmp");
-    SaveBitmapToFile(window.surface, opened);
-
-    window.Answers = {saved, opened, std::nullopt, std::nullopt, std::nullopt};
-    window.ExecuteFileSaveAs(); // accepted: saved
-    window.ExecuteFileOpen();   // accepted: opened, which becomes the current file
-    window.ExecuteFileSaveAs(); // cancelled
-    window.ExecuteFileSaveAs(); // cancelled: a cancel keeps the last accepted path
-    window.ExecuteFileOpen();   // cancelled
-
-    EXPECT_EQ(window.SavePresets, (std::vector<std::string>{"", saved, saved}));
-    EXPECT_EQ(window.OpenPresets, (std::vector<std::string>{"", opened}));
-    EXPECT_EQ(window.currentFileName, opened);
-    EXPECT_EQ(window.caption, "るぽぱむ - " + opened);
 }
 
 TEST_F(DocumentCommands, AFailedSaveAsKeepsTheNewFileNameButTheOldCaption) {
@@ -221,7 +201,6 @@ TEST_F(DocumentCommands, AFailedSaveAsKeepsTheNewFileNameButTheOldCaption) {
     EXPECT_EQ(failure.rfind("EFCreateError ", 0), 0u) << failure;
     EXPECT_EQ(window.currentFileName, unwritable);
     EXPECT_EQ(window.caption, "るぽぱむ - " + current);
-    EXPECT_EQ(window.SaveDialog.FileName, unwritable);
 
     // A later save tries the new name again, without a dialog, and fails the same way.
     EXPECT_EQ(FailureOf([&] { window.ExecuteFileSave(); }), failure);

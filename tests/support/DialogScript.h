@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/FileDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,17 +16,24 @@ public:
     std::vector<std::string> OpenPresets;
     std::vector<std::string> SavePresets;
 
-    // A way to show a dialog that notes its preset into `presets` and takes the next answer.
-    TFileDialog::Runner Runner(std::vector<std::string>& presets) {
-        return [this, &presets](const std::string& presetName) -> std::optional<std::string> {
+    // The answer to the dialog shown now.
+    std::optional<std::string> NextAnswer() {
+        if (Answers.empty()) {
+            ADD_FAILURE() << "a dialog was shown that the test did not expect";
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+
+    // A way to show a window's file dialog (a TFileDialog::Runner) that notes its preset into `presets` and
+    // takes the next answer.
+    std::function<std::optional<std::string>(const std::string& presetName)>
+    Runner(std::vector<std::string>& presets) {
+        return [this, &presets](const std::string& presetName) {
             presets.push_back(presetName);
-            if (Answers.empty()) {
-                ADD_FAILURE() << "a dialog was shown that the test did not expect";
-                return std::nullopt;
-            }
-            std::optional<std::string> answer = Answers.front();
-            Answers.pop_front();
-            return answer;
+            return NextAnswer();
         };
     }
 };

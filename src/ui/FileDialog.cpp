@@ -1,4 +1,4 @@
-#include "core/FileDialog.h"
+#include "ui/FileDialog.h"
 
 bool TFileDialog::Execute() {
     std::optional<std::string> chosen = Run(FileName);

@@ -41,10 +41,7 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
-// The opaque pixel value that stores a colour, and the colour of a pixel.
+// The opaque pixel value that stores a colour.
 constexpr std::uint32_t PixelFromColor(std::uint32_t color) {
     return 0xFF000000u | ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
-}
-constexpr std::uint32_t ColorFromPixel(std::uint32_t pixel) {
-    return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
 }

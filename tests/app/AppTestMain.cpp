@@ -8,22 +8,38 @@
 
 #include <stdlib.h>
 
+#include <memory>
+
 std::vector<ShownErrorBox>& ErrorBoxes() {
     static std::vector<ShownErrorBox> boxes;
     return boxes;
 }
 
 namespace {
+
 void RecordErrorBox(const QString& title, const QString& text) {
     ErrorBoxes().push_back({title, text});
 }
+
+// The tests need the application object, as the program has one. It is made once the tests' locale is set,
+// which Qt reads when it starts.
+class ApplicationEnvironment : public testing::Environment {
+public:
+    ApplicationEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    void SetUp() override { application_ = std::make_unique<TApplication>(argc_, argv_, RecordErrorBox); }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<TApplication> application_;
+};
+
 } // namespace
 
-// The tests need the application object, as the program has one.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // The system's texts in messages are compared in English.
-    setenv("LC_ALL", "C.UTF-8", 1);
     // Qt's file dialog reads and writes settings of its own: the tests' start empty and are removed after.
     const TempFolder config;
     setenv("XDG_CONFIG_HOME", config.Folder().c_str(), 1);
@@ -39,6 +55,6 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime.Folder().c_str(), 1);
     FailTestsOnQtWarnings();
     PrepareDisplay();
-    TApplication application(argc, argv, RecordErrorBox);
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment(argc, argv));
     return RUN_ALL_TESTS();
 }

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <clocale>
 
 TEST(ErrorMessages, SystemTextLosesTrailingSpacesAndFullStops) {
-    std::setlocale(LC_ALL, "C");
     EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
     EXPECT_EQ(SystemErrorText(ENOMEM), "Cannot allocate memory");
 }
 
 TEST(ErrorMessages, FileMessagesNameTheAbsolutePath) {
-    std::setlocale(LC_ALL, "C");
     EXPECT_EQ(FileOpenErrorMessage("/tmp/a/../b.bmp", ENOENT),
               "ファイル /tmp/b.bmp は開けません。 No such file or directory ");
     EXPECT_EQ(FileCreateErrorMessage("/x/y.bmp", EACCES),

@@ -1,4 +1,5 @@
 #include "Surface.h"
+#include "support/Int32Limits.h"
 
 #include "drawing/Ellipse.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 TEST(Ellipse, TouchesAllFourSidesFromEitherCorner) {
     const auto points = EllipsePoints(100, 50, 20, 10);

@@ -1,4 +1,5 @@
 #include "Surface.h"
+#include "support/Int32Limits.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 PixelSet Row(std::int32_t y, std::int32_t from, std::int32_t to) {
     PixelSet pixels;

@@ -1,16 +1,13 @@
 #include "Surface.h"
+#include "support/Int32Limits.h"
 
 #include "drawing/PenColors.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace {
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 PixelSet Block(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
     PixelSet pixels;

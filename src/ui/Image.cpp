@@ -51,17 +51,27 @@ TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
     return shift;
 }
 
-// Mouse coordinates travel as signed 16-bit values.
-std::int32_t Coordinate(qreal devicePixels) {
-    return static_cast<std::int16_t>(static_cast<int>(std::floor(devicePixels)));
-}
-
 QAccessibleInterface* PictureAreaAccessible(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
     return nullptr;
 }
 } // namespace
+
+QRect LogicalRectCovering(const TRect& devicePixels, qreal ratio) {
+    const auto down = [ratio](std::int32_t device) { return static_cast<int>(std::floor(device / ratio)); };
+    const auto up = [ratio](std::int32_t device) { return static_cast<int>(std::ceil(device / ratio)); };
+    return {QPoint(down(devicePixels.Left), down(devicePixels.Top)),
+            QPoint(up(devicePixels.Right) - 1, up(devicePixels.Bottom) - 1)};
+}
+
+TPoint DevicePixelAt(const QPointF& position, qreal ratio) {
+    // Mouse coordinates travel as signed 16-bit values.
+    const auto coordinate = [ratio](qreal logical) {
+        return static_cast<std::int16_t>(static_cast<int>(std::floor(logical * ratio)));
+    };
+    return {coordinate(position.x()), coordinate(position.y())};
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     static const bool accessible = (QAccessible::installFactory(PictureAreaAccessible), true);
@@ -102,11 +112,7 @@ TCanvas& TImage::Canvas() {
 void TImage::ShowChanged(const TRect& changed) {
     if (changed.Left >= changed.Right || changed.Top >= changed.Bottom)
         return;
-    const qreal ratio = devicePixelRatio();
-    const auto down = [ratio](std::int32_t device) { return static_cast<int>(std::floor(device / ratio)); };
-    const auto up = [ratio](std::int32_t device) { return static_cast<int>(std::ceil(device / ratio)); };
-    update(QRect(QPoint(down(changed.Left), down(changed.Top)),
-                 QPoint(up(changed.Right) - 1, up(changed.Bottom) - 1)));
+    update(LogicalRectCovering(changed, devicePixelRatio()));
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
@@ -130,11 +136,6 @@ void TImage::paintEvent(QPaintEvent* event) {
     }
     for (const QRect& beyond : QRegion(event->rect()).subtracted(shown))
         painter.fillRect(beyond, buttonFace);
-}
-
-TPoint TImage::DevicePixel(const QPointF& position) const {
-    const qreal ratio = devicePixelRatio();
-    return {Coordinate(position.x() * ratio), Coordinate(position.y() * ratio)};
 }
 
 bool TImage::Inside(const QPointF& position) const {
@@ -162,7 +163,7 @@ void TImage::Press(QMouseEvent* event, bool doubleClick) {
     // Only the left button captures the mouse, until it comes up again.
     if (*button == mbLeft)
         SetCapture(this);
-    const TPoint at = DevicePixel(position);
+    const TPoint at = DevicePixelAt(position, devicePixelRatio());
     RunHandler([&] {
         if (OnMouseDown)
             OnMouseDown(*button, ShiftStateOf(*event, doubleClick), at.X, at.Y);
@@ -176,7 +177,7 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->position();
     if (!Delivered(position))
         return;
-    const TPoint at = DevicePixel(position);
+    const TPoint at = DevicePixelAt(position, devicePixelRatio());
     RunHandler([&] {
         if (OnMouseMove)
             OnMouseMove(ShiftStateOf(*event, false), at.X, at.Y);
@@ -190,7 +191,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         return;
     if (*button == mbLeft && GetCapture() == this)
         SetCapture(nullptr);
-    const TPoint at = DevicePixel(position);
+    const TPoint at = DevicePixelAt(position, devicePixelRatio());
     const bool completed = RunHandler([&] {
         if (OnMouseUp)
             OnMouseUp(*button, ShiftStateOf(*event, false), at.X, at.Y);

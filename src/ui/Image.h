@@ -33,6 +33,14 @@ private:
     std::uint8_t bits_ = 0;
 };
 
+// The logical pixels whose area covers the given device pixels at a device pixel ratio: left and top rounded
+// down, right and bottom up, so that a device pixel at an edge of the rectangle is never left out.
+QRect LogicalRectCovering(const TRect& devicePixels, qreal ratio);
+
+// The device pixel under a logical position (Wayland gives positions in 1/256 px): the one the position lies
+// in, not the nearest, as the 16-bit coordinates the mouse handlers get.
+TPoint DevicePixelAt(const QPointF& position, qreal ratio);
+
 // The picture area: shows the surface one surface pixel per device pixel at its top-left corner, the button
 // face colour beyond it, and turns Qt's mouse events into presses, moves and releases with 16-bit coordinates
 // of the device pixel under the pointer. Where the platform applies a device pixel ratio (a Wayland output
@@ -71,8 +79,6 @@ protected:
 private:
     void Press(QMouseEvent* event, bool doubleClick);
     void ShowChanged(const TRect& changed);
-    // The device pixel under a pointer position, as the 16-bit coordinates the handlers get.
-    TPoint DevicePixel(const QPointF& position) const;
     bool Inside(const QPointF& position) const;
     // Whether an event at this position reaches the handlers: anywhere while the area holds the capture,
     // otherwise only over the area.

@@ -92,14 +92,6 @@ TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
     for (const auto& d : densities)
         EXPECT_EQ(FontHeightForDensity(design, d.pixelsPerInch), d.fontHeight) << d.pixelsPerInch;
 
-    // Tahoma's text height at the font height of each density, with or without the font installed.
-    const struct {
-        int characterHeight;
-        int textHeight;
-    } tahoma[] = {{11, 13}, {14, 17}, {17, 21}, {22, 27}, {8, 10}};
-    for (const auto& t : tahoma)
-        EXPECT_EQ(TahomaTextHeight(t.characterHeight), t.textHeight) << t.characterHeight;
-
     const FormDesign scaled = ScaledForTextHeight(design, 17);
     EXPECT_EQ(scaled.ClientWidth, 1156);
     EXPECT_EQ(scaled.ClientHeight, 1101);
@@ -113,4 +105,22 @@ TEST(FormMetrics, DensityGivesTheFontHeightAndScalesByTextHeight) {
     EXPECT_EQ(MulDiv(13, 1, 2), 7);
     EXPECT_EQ(MulDiv(-13, 1, 2), -7);
     EXPECT_EQ(MulDiv(12, 1, 5), 2);
+}
+
+// Tahoma's text height at every character height from 8 to 32 pixels, with or without the font installed:
+// 2048 units per em, ascent 2049 and descent 423 units, each rounded to whole pixels on its own. The ascent
+// rounds to the character height itself, the descent (about 0.2065 of it) to 2 pixels from 8 to 12, 3 from 13
+// to 16, 4 from 17 to 21, 5 from 22 to 26, 6 from 27 to 31 and 7 at 32 (12 px: 2.48 gives 2). The densities
+// between the steps that other tests use land on these heights: 12 px comes from 101 to 109 dpi.
+TEST(FormMetrics, TahomaTextHeightAtEveryCharacterHeightFrom8To32) {
+    const struct {
+        int characterHeight;
+        int textHeight;
+    } tahoma[] = {
+        {8, 10},  {9, 11},  {10, 12}, {11, 13}, {12, 14}, {13, 16}, {14, 17}, {15, 18}, {16, 19},
+        {17, 21}, {18, 22}, {19, 23}, {20, 24}, {21, 25}, {22, 27}, {23, 28}, {24, 29}, {25, 30},
+        {26, 31}, {27, 33}, {28, 34}, {29, 35}, {30, 36}, {31, 37}, {32, 39},
+    };
+    for (const auto& t : tahoma)
+        EXPECT_EQ(TahomaTextHeight(t.characterHeight), t.textHeight) << t.characterHeight << " px";
 }

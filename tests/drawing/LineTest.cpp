@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +37,18 @@ double DistanceToSegment(double x, double y, TPoint a, TPoint b) {
     const double length2 = dx * dx + dy * dy;
     const double t = length2 == 0 ? 0 : std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / length2, 0.0, 1.0);
     return std::hypot(x - (a.X + t * dx), y - (a.Y + t * dy));
+}
+
+// The bitmap as lines of '#' (painted) and '.' (white), each between newlines, as the pictures below are
+// written.
+std::string Picture(const TBitmap& bitmap) {
+    std::string picture;
+    for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+        picture += '\n';
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x)
+            picture += bitmap.ScanLine(y)[x] == kWhitePixel ? '.' : '#';
+    }
+    return picture + '\n';
 }
 
 TEST(ThinLine, HorizontalSetsStartButNotEnd) {
@@ -205,6 +219,185 @@ TEST(WideLine, BandCentredOnTheSegmentInEveryDirection) {
                 EXPECT_GE(section.size(), std::floor(thickness)) << "cross-section " << major;
                 EXPECT_LE(section.size(), std::floor(thickness) + 1) << "cross-section " << major;
             }
+        }
+    }
+}
+
+// Wide lines pixel for pixel, each on a surface the size of its picture. A pixel is set when its centre lies
+// strictly within half the width of the segment; a straight band or a dot of even width lies half a pixel up
+// or to the left, across the band (a dot both ways), so that its two edges fall between pixel centres. Drawn
+// from either end, a line sets the same pixels.
+TEST(WideLine, ExactPixelsOfBandsCapsAndDots) {
+    struct Case {
+        const char* what;
+        std::int32_t width;
+        TPoint from, to;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {"width 2, horizontal: half a pixel up, both rows to the ends", 2, {2, 2}, {9, 2}, R"(
+............
+..########..
+..########..
+............
+)"},
+        {"width 2, vertical: half a pixel to the left", 2, {2, 1}, {2, 6}, R"(
+....
+.##.
+.##.
+.##.
+.##.
+.##.
+.##.
+....
+)"},
+        {"width 2, a dot: half a pixel up and to the left", 2, {2, 2}, {2, 2}, R"(
+....
+.##.
+.##.
+....
+)"},
+        {"width 2, diagonal: the centres exactly 1 from the segment are outside", 2, {2, 2}, {6, 6}, R"(
+.........
+.........
+..##.....
+..###....
+...###...
+....###..
+.....##..
+.........
+.........
+)"},
+        {"width 2, shallow", 2, {2, 2}, {9, 4}, R"(
+............
+............
+..####......
+..########..
+......####..
+............
+............
+)"},
+        {"width 3, horizontal: an odd width stays on the segment", 3, {2, 2}, {9, 2}, R"(
+............
+.##########.
+.##########.
+.##########.
+............
+)"},
+        {"width 3, a dot", 3, {2, 2}, {2, 2}, R"(
+.....
+.###.
+.###.
+.###.
+.....
+)"},
+        {"width 4, horizontal", 4, {3, 3}, {9, 3}, R"(
+.............
+..#########..
+..#########..
+..#########..
+..#########..
+.............
+)"},
+        {"width 4, vertical", 4, {3, 3}, {3, 9}, R"(
+......
+......
+.####.
+.####.
+.####.
+.####.
+.####.
+.####.
+.####.
+.####.
+.####.
+......
+......
+)"},
+        {"width 4, a dot", 4, {3, 3}, {3, 3}, R"(
+......
+..##..
+.####.
+.####.
+..##..
+......
+)"},
+        {"width 4, diagonal: the caps leave out the centres exactly 2 from the ends", 4, {3, 3}, {7, 7}, R"(
+...........
+...........
+..###......
+..####.....
+..#####....
+...#####...
+....#####..
+.....####..
+......###..
+...........
+...........
+)"},
+        {"width 4, shallow", 4, {3, 2}, {11, 4}, R"(
+...............
+..######.......
+..##########...
+..###########..
+...##########..
+.......######..
+...............
+)"},
+        {"width 8, horizontal", 8, {4, 5}, {11, 5}, R"(
+................
+...##########...
+.##############.
+.##############.
+.##############.
+.##############.
+.##############.
+.##############.
+...##########...
+................
+)"},
+        {"width 8, a dot", 8, {5, 5}, {5, 5}, R"(
+..........
+...####...
+..######..
+.########.
+.########.
+.########.
+.########.
+..######..
+...####...
+..........
+)"},
+        {"width 8, diagonal", 8, {5, 5}, {9, 9}, R"(
+...............
+...............
+...#####.......
+..#######......
+..########.....
+..#########....
+..##########...
+..###########..
+...##########..
+....#########..
+.....########..
+......#######..
+.......#####...
+...............
+...............
+)"},
+    };
+    for (const Case& c : cases) {
+        const auto width = static_cast<std::int32_t>(c.picture.find('\n', 1) - 1);
+        const auto height =
+            static_cast<std::int32_t>(std::count(c.picture.begin(), c.picture.end(), '\n') - 1);
+        for (const auto& [from, to] : {std::pair{c.from, c.to}, std::pair{c.to, c.from}}) {
+            SCOPED_TRACE(::testing::Message() << c.what << ", from " << from.X << "," << from.Y);
+            TBitmap bitmap;
+            TCanvas& canvas = WhiteSurface(bitmap, width, height);
+            canvas.Pen.SetWidth(c.width);
+            canvas.MoveTo(from.X, from.Y);
+            canvas.LineTo(to.X, to.Y);
+            EXPECT_EQ(Picture(bitmap), c.picture);
         }
     }
 }

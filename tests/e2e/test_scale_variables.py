@@ -1,6 +1,13 @@
-"""The program started the way a desktop might start it: with Qt's scaling variables set, Qt's own window-geometry
-argument, and the binary copied under another file name. None of it changes the window; the file name only titles
-the error box."""
+"""The program started the way a desktop might start it: with every scaling and density variable of Qt's that the
+program clears set, Qt's own window-geometry argument, and the binary copied under another file name. None of it
+changes the window; the file name only titles the error box.
+
+Left set on their own at 96 dpi, QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS would scale the window, and QT_FONT_DPI
+would lay it out for 120 dpi, 1156 pixels wide instead of 884. The rest would not change it here:
+QT_ENABLE_HIGHDPI_SCALING=1 scales only at another density (the density session sees that), QT_USE_PHYSICAL_DPI and
+QT_SCALE_FACTOR_ROUNDING_POLICY act only on a scaling that the program turns off, QT_WAYLAND_FORCE_DPI only on Wayland
+(the Wayland sessions see it), and Qt 6 reads neither QT_AUTO_SCREEN_SCALE_FACTOR nor QT_DEVICE_PIXEL_RATIO. The window
+tests check that the program clears every one of them."""
 
 import os
 
@@ -11,7 +18,18 @@ from x11session import X11Session
 
 
 class ScaleVariablesSession(X11ProgramSession):
-    environment = {"QT_SCREEN_SCALE_FACTORS": "2", "QT_SCALE_FACTOR": "2"}
+    # Each with a value that scales the window or changes its density where Qt acts on it.
+    environment = {
+        "QT_ENABLE_HIGHDPI_SCALING": "1",
+        "QT_SCALE_FACTOR": "2",
+        "QT_SCREEN_SCALE_FACTORS": "2",
+        "QT_AUTO_SCREEN_SCALE_FACTOR": "1",
+        "QT_SCALE_FACTOR_ROUNDING_POLICY": "Round",
+        "QT_DEVICE_PIXEL_RATIO": "2",
+        "QT_USE_PHYSICAL_DPI": "1",
+        "QT_FONT_DPI": "120",
+        "QT_WAYLAND_FORCE_DPI": "192",
+    }
     arguments = ("-qwindowgeometry", "600x500+0+0")
     binary_name = "Paint.Tool.bin"
 

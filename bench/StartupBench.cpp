@@ -1,5 +1,6 @@
 // Start-up against the toolkit's floor, each program a child process started afresh:
-// - offscreen: from the start to the window's first exposure painted (the probes end there);
+// - offscreen, on a screen of 1280 x 1024: from the start to the window's first exposure painted (the probes
+//   end there);
 // - on X11: from the start to the X server's first VisibilityNotify of the window, and the resident memory of
 //   the program once it has sat idle for a second after. These need an X server with a window manager, e.g.
 //     xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh -c 'openbox & sleep 1; startup_bench'
@@ -54,7 +55,7 @@ bool EndedCleanly(pid_t child) {
 }
 
 void ShownOffscreen(benchmark::State& state, const char* path) {
-    const std::vector<std::string> environment = EnvironmentFor("offscreen");
+    const std::vector<std::string> environment = EnvironmentFor("offscreen:configfile=" OFFSCREEN_SCREENS);
     for (auto _ : state) {
         const pid_t child = Start(path, environment);
         if (child < 0 || !EndedCleanly(child)) {

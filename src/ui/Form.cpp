@@ -74,10 +74,10 @@ int TScreen::PixelsPerInch() {
 TForm::TForm(const FormDesign& design) : design_(design), client_(new ClientArea(this)) {
     setCentralWidget(client_);
     client_->setFocus();
-    setMenuBar(new TMainMenu(this));
     // The client size counts the menu bar, so it stays in the window even where the desktop has a global
-    // menu.
-    menuBar()->setNativeMenuBar(false);
+    // menu. Said before the bar is made, Qt does not ask the desktop for one (a D-Bus call) only to drop it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    setMenuBar(new TMainMenu(this));
     ToolBar = new TToolBar(client_);
     Image = new TImage(client_);
     client_->Top = ToolBar;

@@ -95,6 +95,7 @@ TForm::~TForm() = default;
 void TForm::Create() {
     ScaleForDensity();
     ApplyClientSize();
+    frameQuestion_ = AskFrameExtents(*this);
     RunHandler(OnCreate);
 }
 
@@ -242,7 +243,7 @@ void TForm::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     // The window is created but not mapped yet: the handler places it once, by the outer size it will have.
-    frame_ = AskFrameExtents(*windowHandle());
+    frame_ = FrameAnswer(frameQuestion_);
     RunHandler(OnShow);
     EnforceLimits();
     windowHandle()->installEventFilter(this);

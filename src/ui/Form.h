@@ -56,7 +56,8 @@ public:
     // places windows (Wayland).
     void FitToWorkArea();
 
-    // Completes the window once it is built: the density rule, the client size, then OnCreate.
+    // Completes the window once it is built: the density rule, the client size, the question of its frame to
+    // the window manager, then OnCreate.
     void Create();
 
 protected:
@@ -82,8 +83,9 @@ private:
     ClientArea* client_;
     bool shown_ = false;
     bool limitsInForce_ = false;
-    // What the window manager said of the frame it puts around the window, asked before the window was
-    // mapped.
+    // What the window manager said of the frame it puts around the window, asked when the window was
+    // created and answered when it is shown, before it is mapped.
+    FrameQuestion frameQuestion_;
     FrameReport frame_;
     // The frame the limits were translated with.
     QMargins limitFrame_;

@@ -3,8 +3,10 @@
 #include <QMargins>
 #include <QRect>
 
+#include <cstdint>
 #include <optional>
 
+class QWidget;
 class QWindow;
 
 // What the window manager tells of the frame it puts around a window.
@@ -18,10 +20,24 @@ struct FrameReport {
     bool Reported = true;
 };
 
-// Asks the X11 window manager (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS), waiting a short,
-// bounded time for the answer. Where there is no X11 the platform's own frame margins are the frame (Wayland,
-// where Qt draws it), and nothing is asked.
-FrameReport AskFrameExtents(QWindow& window);
+// A question to the X11 window manager about the frame it will put around a window
+// (_NET_REQUEST_FRAME_EXTENTS, answered in _NET_FRAME_EXTENTS), asked before the window is mapped.
+struct FrameQuestion {
+    // What is known without an answer.
+    FrameReport Report;
+    // The X11 window asked about and the atom of _NET_FRAME_EXTENTS; none where nothing was asked.
+    std::uint32_t Window = 0;
+    std::uint32_t Extents = 0;
+};
+
+// Asks, creating the window's X11 window where it has none yet, and goes on without waiting: the window
+// manager answers while the window is being built. Where there is no X11 the platform's own frame margins are
+// the frame (Wayland, where Qt draws it), and nothing is asked.
+FrameQuestion AskFrameExtents(QWidget& window);
+
+// The report with the frame the window manager answered, waiting a short, bounded time for the answer where
+// it has not come yet.
+FrameReport FrameAnswer(const FrameQuestion& question);
 
 // The work area of the desktop the window is on, as an X11 window manager tells it (_NET_WORKAREA of the
 // current desktop): the root window's area less the panels and docks. None where no window manager tells it,

@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -49,20 +51,31 @@ pid_t Start(const char* path, const std::vector<std::string>& environment) {
     return posix_spawn(&child, path, nullptr, nullptr, arguments, pointers.data()) == 0 ? child : -1;
 }
 
-bool EndedCleanly(pid_t child) {
+// Waits for the child to end; the processor time it took, user and system, in milliseconds, or none where it
+// did not end cleanly.
+std::optional<double> ProcessorMilliseconds(pid_t child) {
     int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
+// The processor time is a counter too: it varies less with the machine's load than the time to the window.
 void ShownOffscreen(benchmark::State& state, const char* path) {
     const std::vector<std::string> environment = EnvironmentFor("offscreen:configfile=" OFFSCREEN_SCREENS);
+    double processorMilliseconds = 0;
     for (auto _ : state) {
         const pid_t child = Start(path, environment);
-        if (child < 0 || !EndedCleanly(child)) {
+        const std::optional<double> taken = child < 0 ? std::nullopt : ProcessorMilliseconds(child);
+        if (!taken) {
             state.SkipWithError("the child did not start and end cleanly");
             return;
         }
+        processorMilliseconds += *taken;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(processorMilliseconds, benchmark::Counter::kAvgIterations);
 }
 
 // Watches the X server for a window of a given process becoming visible: every window made on the root gets

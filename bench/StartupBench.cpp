@@ -2,8 +2,10 @@
 // - offscreen, on a screen of 1280 x 1024: from the start to the window's first exposure painted (the probes
 //   end there);
 // - on X11: from the start to the X server's first VisibilityNotify of the window, and the resident memory of
-//   the program once it has sat idle for a second after. These need an X server with a window manager, e.g.
-//     xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh -c 'openbox & sleep 1; startup_bench'
+//   the program once it has sat idle for a second after. These need an X server with a window manager, and a
+//   session bus as every desktop has (without one, Qt's accessibility tries to start one each time), e.g.
+//     xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh -c 'openbox & sleep 1;
+//       dbus-run-session -- startup_bench'
 // The floor is a plain Qt program showing the same window (FloorWindow.cpp). On a busy machine,
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true evens out the load.
 #include <benchmark/benchmark.h>
@@ -14,7 +16,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
@@ -51,15 +52,20 @@ pid_t Start(const char* path, const std::vector<std::string>& environment) {
     return posix_spawn(&child, path, nullptr, nullptr, arguments, pointers.data()) == 0 ? child : -1;
 }
 
-// Waits for the child to end; the processor time it took, user and system, in milliseconds, or none where it
-// did not end cleanly.
-std::optional<double> ProcessorMilliseconds(pid_t child) {
+// How a child ended: cleanly or not, and the processor time it took, user and system.
+struct Ending {
+    bool Clean = false;
+    double ProcessorMilliseconds = 0;
+};
+
+Ending WaitForEnd(pid_t child) {
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
+    if (wait4(child, &status, 0, &usage) != child)
+        return {};
     const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    return {.Clean = WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            .ProcessorMilliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 }
 
 // The processor time is a counter too: it varies less with the machine's load than the time to the window.
@@ -68,12 +74,12 @@ void ShownOffscreen(benchmark::State& state, const char* path) {
     double processorMilliseconds = 0;
     for (auto _ : state) {
         const pid_t child = Start(path, environment);
-        const std::optional<double> taken = child < 0 ? std::nullopt : ProcessorMilliseconds(child);
-        if (!taken) {
+        const Ending ending = child < 0 ? Ending{} : WaitForEnd(child);
+        if (!ending.Clean) {
             state.SkipWithError("the child did not start and end cleanly");
             return;
         }
-        processorMilliseconds += *taken;
+        processorMilliseconds += ending.ProcessorMilliseconds;
     }
     state.counters["cpu_ms"] = benchmark::Counter(processorMilliseconds, benchmark::Counter::kAvgIterations);
 }
@@ -170,6 +176,7 @@ void ShownOnX11(benchmark::State& state, const char* path) {
     }
     const std::vector<std::string> environment = EnvironmentFor(nullptr);
     double residentKilobytes = 0;
+    double processorMilliseconds = 0;
     for (auto _ : state) {
         const pid_t child = Start(path, environment);
         const bool shown = child >= 0 && watch.WaitVisible(child, Clock::now() + std::chrono::seconds(10));
@@ -178,7 +185,7 @@ void ShownOnX11(benchmark::State& state, const char* path) {
         residentKilobytes += static_cast<double>(ResidentKilobytes(child));
         if (child >= 0) {
             kill(child, SIGTERM);
-            waitpid(child, nullptr, 0);
+            processorMilliseconds += WaitForEnd(child).ProcessorMilliseconds;
         }
         state.ResumeTiming();
         if (!shown) {
@@ -186,6 +193,8 @@ void ShownOnX11(benchmark::State& state, const char* path) {
             return;
         }
     }
+    // From the start to the end: shown, painted and a second idle.
+    state.counters["cpu_ms"] = benchmark::Counter(processorMilliseconds, benchmark::Counter::kAvgIterations);
     state.counters["idle_rss_MB"] =
         benchmark::Counter(residentKilobytes * 1024 / 1e6, benchmark::Counter::kAvgIterations);
 }

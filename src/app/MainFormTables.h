@@ -206,7 +206,6 @@ inline constexpr ToolButtonDescription kToolButtons[] = {
     {.Name = "ToolButton3", .Action = CommandIndex("Clear"), .Hint = "ぜんぶ けす"},
     {.Name = "ToolButton20", .ImageIndex = kNoIcon, .AccessibleName = "からのボタン"},
     {.Name = "ToolButton19",
-
      .Action = CommandIndex("Ellipse"),
      .Hint = "つぎにひだりうえとみぎした2てんクリック"},
     {.Name = "ToolButton16", .Style = TToolButtonStyle::Separator, .Width = 25},

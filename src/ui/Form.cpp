@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 // The client area: the toolbar along the top at its own height, the picture area taking the rest.
 class TForm::ClientArea : public QWidget {
@@ -96,6 +97,7 @@ void TForm::Create() {
     ScaleForDensity();
     ApplyClientSize();
     frameQuestion_ = AskFrameExtents(*this);
+    WatchFrameExtents(frameQuestion_, *this, [this] { FrameTold(); });
     RunHandler(OnCreate);
 }
 
@@ -146,12 +148,16 @@ QMargins TForm::FrameExtents() const {
     return settled && !reported.isNull() ? reported : frame_.Asked;
 }
 
+QPoint TForm::Origin() const {
+    return Primary().geometry().topLeft() * Primary().devicePixelRatio();
+}
+
 int TForm::Left() const {
-    return ToDevice(geometry().x() - FrameExtents().left());
+    return ToDevice(geometry().x() - FrameExtents().left()) - Origin().x();
 }
 
 int TForm::Top() const {
-    return ToDevice(geometry().y() - FrameExtents().top());
+    return ToDevice(geometry().y() - FrameExtents().top()) - Origin().y();
 }
 
 int TForm::Width() const {
@@ -179,17 +185,18 @@ void TForm::MoveTo(const QPoint& position) {
     if (OnWayland())
         return;
     const QMargins frame = FrameExtents();
-    setGeometry(
-        QRect(QPoint(ToLogical(position.x()) + frame.left(), ToLogical(position.y()) + frame.top()), size()));
+    const QPoint desktop = position + Origin();
+    setGeometry(QRect(QPoint(ToLogical(desktop.x()) + frame.left(), ToLogical(desktop.y()) + frame.top()), size()));
 }
 
 void TForm::FitToWorkArea() {
     if (OnWayland())
         return;
-    const double ratio = Primary().devicePixelRatio();
-    const QRect screen(Primary().geometry().topLeft() * ratio, QSize(TScreen::Width(), TScreen::Height()));
-    const QRect told = AskWorkArea(*windowHandle()).value_or(screen).intersected(screen);
-    const QRect area = told.isEmpty() ? screen : told;
+    // The work area the window manager tells is the desktop's; the window fits the primary's part of it.
+    const QRect screen(QPoint(0, 0), QSize(TScreen::Width(), TScreen::Height()));
+    const std::optional<QRect> told = AskWorkArea(*windowHandle());
+    const QRect primaryPart = told ? told->translated(-Origin()).intersected(screen) : screen;
+    const QRect area = primaryPart.isEmpty() ? screen : primaryPart;
     const TRect window{Left(), Top(), Left() + Width(), Top() + Height()};
     const TRect fitted = FittedToWorkArea(
         window, {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()},
@@ -201,7 +208,8 @@ void TForm::FitToWorkArea() {
 void TForm::SetBounds(const TRect& outer) {
     EnforceLimits();
     const QMargins frame = FrameExtents();
-    setGeometry(ToLogical(outer.Left) + frame.left(), ToLogical(outer.Top) + frame.top(),
+    const QPoint desktop = QPoint(outer.Left, outer.Top) + Origin();
+    setGeometry(ToLogical(desktop.x()) + frame.left(), ToLogical(desktop.y()) + frame.top(),
                 ToLogical(outer.Right - outer.Left) - frame.left() - frame.right(),
                 ToLogical(outer.Bottom - outer.Top) - frame.top() - frame.bottom());
 }
@@ -246,23 +254,79 @@ void TForm::showEvent(QShowEvent* event) {
     frame_ = FrameAnswer(frameQuestion_);
     RunHandler(OnShow);
     EnforceLimits();
+    if (OnWayland())
+        return;
+    // The window starts normal, but a window manager may maximise a large new window on its own (mutter does
+    // one that covers four fifths of the work area): until it is placed, the window offers no maximising.
+    placedFlags_ = windowHandle()->flags();
+    windowHandle()->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     windowHandle()->installEventFilter(this);
 }
 
-// Should the window manager frame the window otherwise than it said, the limits follow the frame it has. It
-// tells the frame with the first move of the platform window (the widget itself may not move at all).
+// Once the window manager has placed the window and shows it, the window can be maximised.
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    if (watched == windowHandle() &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose))
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (FrameExtents() != limitFrame_)
-                    ApplyLimits();
-            },
-            Qt::QueuedConnection);
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->setFlags(placedFlags_);
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        KeepMaximisedWithinLimits();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    KeepMaximisedWithinLimits();
+}
+
+// A window manager may maximise a window past its largest size (mutter ignores the largest size of a
+// maximised window). The window then stands at its largest at the top-left of its monitor's work area
+// instead, as it does maximised under other window managers, and the next maximise gives back the size and
+// place it had before. Moving it there makes it a normal window for the window manager.
+void TForm::KeepMaximisedWithinLimits() {
+    if (!shown_ || OnWayland() || !(windowState() & Qt::WindowMaximized))
+        return;
+    const TSizeConstraints& limits = design_.Constraints;
+    if (Width() <= limits.MaxWidth && Height() <= limits.MaxHeight)
+        return;
+    if (restoredGeometry_) {
+        const QRect restored = *restoredGeometry_;
+        restoredGeometry_.reset();
+        setGeometry(restored);
+        return;
+    }
+    restoredGeometry_ = normalGeometry();
+    const QScreen& monitor = *windowHandle()->screen();
+    const double ratio = monitor.devicePixelRatio();
+    const QRect whole(monitor.geometry().topLeft() * ratio, monitor.geometry().size() * ratio);
+    const std::optional<QRect> told = AskWorkArea(*windowHandle());
+    const QRect monitorPart = told ? told->intersected(whole) : whole;
+    const QRect area = (monitorPart.isEmpty() ? whole : monitorPart).translated(-Origin());
+    SetBounds({area.left(), area.top(), area.left() + std::min(area.width(), limits.MaxWidth),
+               area.top() + std::min(area.height(), limits.MaxHeight)});
+}
+
+// A window placed before its frame was known is placed once more, by the frame the window manager put around
+// it. Should the window manager later frame the normal window otherwise, the limits follow the frame it has;
+// a maximised or full-screen window's frame (often none) says nothing of the normal one.
+void TForm::FrameTold() {
+    if (!shown_)
+        return;
+    if (!frame_.Known) {
+        if (FrameExtents().isNull())
+            return;
+        frame_.Known = true;
+        ApplyLimits();
+        RunHandler(OnShow);
+        return;
+    }
+    if (windowHandle()->windowStates() == Qt::WindowNoState && FrameExtents() != limitFrame_)
+        ApplyLimits();
 }
 
 // The context menu opens from the picture area and the keyboard only.

@@ -7,6 +7,7 @@
 #include <QMargins>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 class TImage;
@@ -63,6 +64,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -73,7 +76,11 @@ private:
     void SetBounds(const TRect& outer);
     void EnforceLimits();
     void ApplyLimits();
+    void FrameTold();
+    void KeepMaximisedWithinLimits();
     QMargins FrameExtents() const;
+    // Where the primary monitor's top-left corner stands on the desktop: Left and Top count from there.
+    QPoint Origin() const;
     int ToLogical(int devicePixels) const;
     int ToDevice(int logicalPixels) const;
     void PopupContextMenu(const QPoint& globalPosition);
@@ -84,9 +91,14 @@ private:
     bool shown_ = false;
     bool limitsInForce_ = false;
     // What the window manager said of the frame it puts around the window, asked when the window was
-    // created and answered when it is shown, before it is mapped.
+    // created and answered when it is shown, before it is mapped; or told only once it framed the window.
     FrameQuestion frameQuestion_;
     FrameReport frame_;
     // The frame the limits were translated with.
     QMargins limitFrame_;
+    // The window's flags while the window manager places it, and after.
+    Qt::WindowFlags placedFlags_;
+    // Where a window that was maximised past its limits, and stands at its largest instead, goes back to at
+    // the next maximise: its geometry before.
+    std::optional<QRect> restoredGeometry_;
 };

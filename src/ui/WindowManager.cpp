@@ -1,5 +1,7 @@
 #include "ui/WindowManager.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +17,7 @@
 #include <span>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,9 +102,15 @@ FrameQuestion AskFrameExtents(QWidget& window) {
         PropertyReply(connection, AskProperty(connection, names->Root, names->Atoms[0], XCB_ATOM_ATOM, 4096));
     const auto features = Values(supported.get());
     const auto supports = [&](xcb_atom_t feature) { return std::ranges::count(features, feature) > 0; };
-    const FrameReport report{.Asked = {}, .Reported = supports(extents)};
-    if (!report.Reported || !supports(request))
-        return {.Report = report};
+    // With no window manager, or one that never tells its frame, the frame counts as none for good.
+    if (!supports(extents))
+        return {.Report = {.Asked = {}, .Reported = false}};
+    FrameQuestion question{.Report = {.Asked = {}, .Reported = true, .Known = false},
+                           .Window = id,
+                           .Extents = extents,
+                           .Asked = supports(request)};
+    if (!question.Asked)
+        return question;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -112,12 +121,12 @@ FrameQuestion AskFrameExtents(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    return {.Report = report, .Window = id, .Extents = extents};
+    return question;
 }
 
 FrameReport FrameAnswer(const FrameQuestion& question) {
     xcb_connection_t* connection = X11Connection();
-    if (!connection || question.Window == XCB_WINDOW_NONE)
+    if (!connection || !question.Asked)
         return question.Report;
     // Qt's own thread takes the events, so the answer is looked for in the property itself: soon, since a
     // window manager answers within a few milliseconds, then less and less often.
@@ -131,12 +140,50 @@ FrameReport FrameAnswer(const FrameQuestion& question) {
             // Left, right, top, bottom.
             report.Asked = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
                                     static_cast<int>(values[1]), static_cast<int>(values[3]));
+            report.Known = true;
             return report;
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, kLongestPause);
     } while (std::chrono::steady_clock::now() < deadline);
     return report;
+}
+
+namespace {
+
+// Qt's event filters see every X11 event before Qt handles it; this one looks for the frame's property.
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameExtentsWatch(const FrameQuestion& question, QObject& owner, std::function<void()> told)
+        : QObject(&owner), window_(question.Window), extents_(question.Extents), told_(std::move(told)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameExtentsWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window == window_ && change->atom == extents_ && change->state == XCB_PROPERTY_NEW_VALUE)
+            // Qt takes note of the new frame once this filter has let the event through.
+            QMetaObject::invokeMethod(this, told_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    xcb_window_t window_;
+    xcb_atom_t extents_;
+    std::function<void()> told_;
+};
+
+} // namespace
+
+void WatchFrameExtents(const FrameQuestion& question, QObject& owner, std::function<void()> told) {
+    if (X11Connection() && question.Window != XCB_WINDOW_NONE)
+        new FrameExtentsWatch(question, owner, std::move(told));
 }
 
 std::optional<QRect> AskWorkArea(QWindow& window) {

@@ -146,6 +146,8 @@ class X11ProgramSession(SessionCase):
 
     screen = (1280, 1024)
     resources = None
+    monitors = ()
+    window_manager = "openbox"
     environment = {}
     arguments = ()
     binary_name = None
@@ -156,8 +158,10 @@ class X11ProgramSession(SessionCase):
     @classmethod
     def setUpClass(cls):
         cls.files = cls.folder()
-        cls.x = X11Session(*cls.screen, resources=cls.resources)
+        cls.x = X11Session(*cls.screen, resources=cls.resources, monitors=cls.monitors,
+                           window_manager=cls.window_manager)
         cls.addClassCleanup(cls.x.close)
+        cls.before_program()
         binary = BINARY
         if cls.binary_name:
             binary = os.path.join(cls.files, cls.binary_name)
@@ -165,12 +169,21 @@ class X11ProgramSession(SessionCase):
         env = program_environment(cls.x.env, cls.files, **cls.program_variables())
         cls.program = cls.start_program([binary, *cls.arguments], env, os.path.join(cls.files, "stderr.log"),
                                         cls.printed)
+        cls.program_started()
         window_id = cls.x.find_window(f"^{CAPTION}$", cls.program)
         # Where the window stands as soon as it shows: it must never move afterwards.
         cls.first_outer = cls.x.outer_geometry(window_id)
         cls.window = MainWindow(cls.x, window_id, cls.program.pid, cls.shots_folder(), cls.toolbar_height)
         cls.x.activate(window_id)
         time.sleep(0.5)
+
+    @classmethod
+    def before_program(cls):
+        """What the session does on the screen before the program starts."""
+
+    @classmethod
+    def program_started(cls):
+        """What the session does as soon as the program has started, before its window shows."""
 
     @classmethod
     def program_variables(cls):

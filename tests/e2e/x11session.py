@@ -134,28 +134,38 @@ class X11Display:
 
 
 class X11Session(X11Display):
-    """Xvfb with openbox on it. Resources, such as "Xft.dpi: 120", are on the screen before any program starts.
-    Whatever has started is stopped again when the start fails half way."""
+    """Xvfb with a window manager on it: openbox, or KDE's kwin_x11 or GNOME's mutter, each in a session bus of its
+    own as on their desktops. Resources, such as "Xft.dpi: 120", are on the screen before any program starts.
+    Monitors, (name, width, height, left, top) with the primary's name starting with "*", split the one screen as
+    RandR monitors. Whatever has started is stopped again when the start fails half way."""
 
     TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop", "import")
+    WINDOW_MANAGERS = {
+        "openbox": ["openbox", "--sm-disable"],
+        # Without DISPLAY in the bus's activation environment, kwin waits some 40 s for its shortcut service.
+        "kwin_x11": ["dbus-run-session", "--", "sh", "-c",
+                     "dbus-update-activation-environment DISPLAY && exec kwin_x11 --replace"],
+        "mutter": ["dbus-run-session", "--", "sh", "-c",
+                   "dbus-update-activation-environment DISPLAY && exec mutter --x11 --replace"],
+    }
 
-    def __init__(self, width=1280, height=1024, resources=None):
+    def __init__(self, width=1280, height=1024, resources=None, monitors=(), window_manager="openbox"):
         self.width, self.height = width, height
         self.processes = []
         try:
-            self._start(resources)
+            self._start(resources, monitors, window_manager)
         except BaseException:
             self.close()
             raise
 
-    def _start(self, resources):
+    def _start(self, resources, monitors, window_manager):
         read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
+        self.processes.append((subprocess.Popen(
             # No reset when the last client leaves: it would drop the resources, and a window manager that
             # connects during the reset fails to start.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", "96",
              "-noreset", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL), False))
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
@@ -166,16 +176,23 @@ class X11Session(X11Display):
         if resources:
             # What xrdb -merge would leave on an empty screen: the resource property of the root window.
             self.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources + "\n")
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        for name, width, height, left, top in monitors:
+            # The one output of Xvfb goes to the primary; the size in millimetres is any that gives 96 dpi.
+            self.run("xrandr", "--setmonitor", name, f"{width}/{width * 254 // 960}x{height}/{height * 254 // 960}"
+                     f"+{left}+{top}", "screen" if name.startswith("*") else "none")
+        # The kwin and mutter sessions lead process groups of their own, with their buses in them.
+        group = window_manager != "openbox"
+        wm = subprocess.Popen(self.WINDOW_MANAGERS[window_manager], env=self.env, start_new_session=group,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(wm)
+        self.processes.append((wm, group))
+        self.window_manager = wm
 
         def managing():
             if wm.poll() is not None:
-                raise RuntimeError(f"openbox ended with code {wm.returncode}")
+                raise RuntimeError(f"{window_manager} ended with code {wm.returncode}")
             return self.managed()
         wait_for(managing, "the window manager")
 
     def close(self):
-        for process in reversed(self.processes):
-            stop(process)
+        for process, group in reversed(self.processes):
+            stop(process, group)

@@ -11,8 +11,13 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   clang clang-format clang-tidy
-  python3 xvfb openbox xdotool x11-apps x11-utils imagemagick
+  python3 xvfb openbox xdotool x11-apps x11-utils x11-xserver-utils imagemagick
   qt6-gtk-platformtheme qt6ct adwaita-qt6
   weston xwayland at-spi2-core python3-pyatspi dbus-daemon
   appstream desktop-file-utils dpkg-dev file lintian
+)
+
+# KDE's and GNOME's window managers for the end-to-end tests, without the whole desktops they recommend.
+TEST_PACKAGES_ALONE=(
+  kwin-x11 kwin-style-breeze mutter
 )

@@ -186,7 +186,8 @@ void TForm::MoveTo(const QPoint& position) {
         return;
     const QMargins frame = FrameExtents();
     const QPoint desktop = position + Origin();
-    setGeometry(QRect(QPoint(ToLogical(desktop.x()) + frame.left(), ToLogical(desktop.y()) + frame.top()), size()));
+    setGeometry(
+        QRect(QPoint(ToLogical(desktop.x()) + frame.left(), ToLogical(desktop.y()) + frame.top()), size()));
 }
 
 void TForm::FitToWorkArea() {

@@ -40,7 +40,8 @@ public:
     QMenu* PopupMenu = nullptr;
 
     std::function<void()> OnCreate;
-    // Runs once, before the window is first seen, with its frame known where the window manager tells it.
+    // Places the window before it is first seen, by its frame where the window manager tells it then; and
+    // once more where the window manager tells the frame only once it has framed the window.
     std::function<void()> OnShow;
 
     // The outer geometry, frame included as far as the window manager has told it.
@@ -96,7 +97,7 @@ private:
     FrameReport frame_;
     // The frame the limits were translated with.
     QMargins limitFrame_;
-    // The window's flags while the window manager places it, and after.
+    // The window's own flags, given back once the window manager has placed it.
     Qt::WindowFlags placedFlags_;
     // Where a window that was maximised past its limits, and stands at its largest instead, goes back to at
     // the next maximise: its geometry before.

@@ -84,73 +84,6 @@ xcb_connection_t* X11Connection() {
     return x11->connection();
 }
 
-} // namespace
-
-FrameQuestion AskFrameExtents(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection)
-        return {};
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto names = AskAtomsAndRoot(
-        connection, id, {"_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"});
-    if (!names)
-        return {.Report = {.Asked = {}, .Reported = false}};
-    const xcb_atom_t extents = names->Atoms[1];
-    const xcb_atom_t request = names->Atoms[2];
-    // The features the window manager lists as supported.
-    const auto supported =
-        PropertyReply(connection, AskProperty(connection, names->Root, names->Atoms[0], XCB_ATOM_ATOM, 4096));
-    const auto features = Values(supported.get());
-    const auto supports = [&](xcb_atom_t feature) { return std::ranges::count(features, feature) > 0; };
-    // With no window manager, or one that never tells its frame, the frame counts as none for good.
-    if (!supports(extents))
-        return {.Report = {.Asked = {}, .Reported = false}};
-    FrameQuestion question{.Report = {.Asked = {}, .Reported = true, .Known = false},
-                           .Window = id,
-                           .Extents = extents,
-                           .Asked = supports(request)};
-    if (!question.Asked)
-        return question;
-
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, names->Root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-    return question;
-}
-
-FrameReport FrameAnswer(const FrameQuestion& question) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !question.Asked)
-        return question.Report;
-    // Qt's own thread takes the events, so the answer is looked for in the property itself: soon, since a
-    // window manager answers within a few milliseconds, then less and less often.
-    FrameReport report = question.Report;
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
-    auto pause = kFirstPause;
-    do {
-        const auto reply = PropertyReply(
-            connection, AskProperty(connection, question.Window, question.Extents, XCB_ATOM_CARDINAL, 4));
-        if (const auto values = Values(reply.get()); values.size() == 4) {
-            // Left, right, top, bottom.
-            report.Asked = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
-                                    static_cast<int>(values[1]), static_cast<int>(values[3]));
-            report.Known = true;
-            return report;
-        }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, kLongestPause);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return report;
-}
-
-namespace {
-
 // Qt's event filters see every X11 event before Qt handles it; this one looks for the frame's property.
 class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -180,6 +113,69 @@ private:
 };
 
 } // namespace
+
+FrameQuestion AskFrameExtents(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto names = AskAtomsAndRoot(
+        connection, id, {"_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"});
+    if (!names)
+        return {.Report = {.Asked = {}, .Reported = false}};
+    const xcb_atom_t extents = names->Atoms[1];
+    const xcb_atom_t request = names->Atoms[2];
+    // The features the window manager lists as supported.
+    const auto supported =
+        PropertyReply(connection, AskProperty(connection, names->Root, names->Atoms[0], XCB_ATOM_ATOM, 4096));
+    const auto features = Values(supported.get());
+    const auto supports = [&](xcb_atom_t feature) { return std::ranges::count(features, feature) > 0; };
+    // With no window manager, or one that never tells its frame, the frame counts as none for good.
+    if (!supports(extents))
+        return {.Report = {.Asked = {}, .Reported = false}};
+    FrameQuestion question{.Report = {.Asked = {}, .Reported = true, .Known = false},
+                           .Window = id,
+                           .Extents = extents,
+                           .Sent = supports(request)};
+    if (!question.Sent)
+        return question;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, names->Root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return question;
+}
+
+FrameReport FrameAnswer(const FrameQuestion& question) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !question.Sent)
+        return question.Report;
+    // Qt's own thread takes the events, so the answer is looked for in the property itself: soon, since a
+    // window manager answers within a few milliseconds, then less and less often.
+    FrameReport report = question.Report;
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    auto pause = kFirstPause;
+    do {
+        const auto reply = PropertyReply(
+            connection, AskProperty(connection, question.Window, question.Extents, XCB_ATOM_CARDINAL, 4));
+        if (const auto values = Values(reply.get()); values.size() == 4) {
+            // Left, right, top, bottom.
+            report.Asked = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
+                                    static_cast<int>(values[1]), static_cast<int>(values[3]));
+            report.Known = true;
+            return report;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLongestPause);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return report;
+}
 
 void WatchFrameExtents(const FrameQuestion& question, QObject& owner, std::function<void()> told) {
     if (X11Connection() && question.Window != XCB_WINDOW_NONE)

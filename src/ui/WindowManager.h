@@ -20,8 +20,8 @@ struct FrameReport {
     // manager lists _NET_FRAME_EXTENTS. Elsewhere on X11 Qt measures them against the window that the window
     // manager put this one in, which may hold a shadow too, and may not have its size yet: no frame is known.
     bool Reported = true;
-    // Whether Asked is the frame the window gets. It is not where the window manager tells the frame only once
-    // it frames the window: one that offers no question (kwin_x11), or one too busy to answer in time.
+    // Whether Asked is the frame the window gets. It is not where the window manager tells the frame only
+    // once it frames the window: one that offers no question (kwin_x11), or one too busy to answer in time.
     bool Known = true;
 };
 
@@ -34,7 +34,7 @@ struct FrameQuestion {
     std::uint32_t Window = 0;
     std::uint32_t Extents = 0;
     // Whether the question went out: the window manager offers it.
-    bool Asked = false;
+    bool Sent = false;
 };
 
 // Asks, creating the window's X11 window where it has none yet, and goes on without waiting: the window

@@ -78,7 +78,25 @@ class KeyboardSession(X11ProgramSession):
             wait_for(lambda: self.strip(first_title) == idle, f"{keys[0]}, Escape: the title back as it was",
                      timeout=5)
 
-    def test_2_ctrl_o_opens_the_dialog_after_every_road(self):
+    def test_2_a_click_on_the_picture_gives_the_keyboard_back_from_the_menu_bar(self):
+        w = self.window
+        self.x.activate(w.id)
+        bar = self.menu_bar()
+        idle = self.strip(bar)
+        self.x.key("F10")
+        time.sleep(0.3)
+        self.assertNotEqual(self.strip(bar), idle, "F10 highlights the first title")
+        w.click_surface(600, 600)
+        time.sleep(0.3)
+        self.x.key("Down")
+        time.sleep(0.5)
+        w.shot("f10-picture-down")
+        # Compared whole: a list of pixels that differs would take the difference printer minutes.
+        self.assertTrue(self.strip(bar) == idle, "no title stays highlighted")
+        others = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(w.pid), check=False).split()
+        self.assertEqual([window for window in others if window != w.id], [], "Down opened no menu")
+
+    def test_3_ctrl_o_opens_the_dialog_after_every_road(self):
         w = self.window
         self.x.activate(w.id)
         for name, steps in ROADS:

@@ -253,7 +253,7 @@ TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {
     EXPECT_EQ(Name(&images), "ImageList");
     ASSERT_EQ(images.Count(), 19);
     for (int index = 0; index < images.Count(); ++index) {
-        const QImage expected(QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+        const QImage expected(QStringLiteral(":/icons/16/%1.png").arg(index, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(images.Icon(index).pixmap(16).toImage().convertToFormat(expected.format()), expected)
             << index;
     }

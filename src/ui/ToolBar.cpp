@@ -122,10 +122,6 @@ void TToolBar::ScaleForDensity(int pixelsPerInch, double devicePixelRatio) {
     LayOut();
 }
 
-int TToolBar::ButtonWidth() const {
-    return ToolBarExtent(DesignedButtonWidth, pixelsPerInch_);
-}
-
 int TToolBar::ButtonHeight() const {
     return ToolBarExtent(DesignedButtonHeight, pixelsPerInch_);
 }

@@ -15,14 +15,12 @@
 
 class QStyle;
 
-// Icons by index, each drawn at several sizes, one of them the size the list was designed at. An index
-// outside the list gives an empty icon, which draws nothing.
+// Icons by index, each drawn at several sizes, one of them the size the list was designed at (its size). An
+// index outside the list gives an empty icon, which draws nothing.
 class TImageList : public QObject {
 public:
     TImageList(QSize size, QObject* owner);
 
-    // The designed size.
-    QSize Size() const { return size_; }
     int Count() const { return count_; }
     // Takes the pictures of the folder (or resource folder): one folder per drawn size, named by its width
     // ("16", "24" ...), each holding the numbered files "00.png", "01.png" ... The list holds the numbers the
@@ -32,7 +30,6 @@ public:
     int DrawnSizeFor(int pixelsPerInch) const;
     // The picture at one of the drawn sizes, in device pixels, read when asked for.
     QIcon Icon(int index, int drawnSize) const;
-    QIcon Icon(int index) const { return Icon(index, size_.width()); }
 
 private:
     QSize size_;
@@ -101,8 +98,7 @@ public:
     // Sizes the buttons, the separators and the icons for a density, in device pixels at the device pixel
     // ratio of the screen: the icons are the pictures drawn for the size they are shown at.
     void ScaleForDensity(int pixelsPerInch, double devicePixelRatio);
-    // A button's size at the density, device pixels.
-    int ButtonWidth() const;
+    // A button's height at the density, device pixels.
     int ButtonHeight() const;
 
 private:

@@ -154,12 +154,11 @@ TEST(ToolBarDensity, ShownIconsAreThePicturesDrawnForTheirSize) {
 
 // Where the density rule leaves the strip lower than its buttons, the buttons decide.
 TEST(ToolBarDensity, TheStripIsAtLeastAsHighAsItsButtons) {
-    FormDesign design;
-    design.ClientWidth = 600;
-    design.ClientHeight = 400;
-    design.ToolBarHeight = 10;
-    design.Constraints = {100, 100, 900, 900};
-    TForm form(design);
+    TForm form(
+        FormDesign{.ClientWidth = 600,
+                   .ClientHeight = 400,
+                   .ToolBarHeight = 10,
+                   .Constraints = {.MinWidth = 100, .MinHeight = 100, .MaxWidth = 900, .MaxHeight = 900}});
     TImageList images(QSize(16, 16), &form);
     images.LoadFolder(QStringLiteral(":/icons"));
     form.ToolBar->Images = &images;

@@ -41,7 +41,7 @@ QString Text(const char* text) {
 QIcon IconFile(int index) {
     if (index == kNoIcon)
         return {};
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    return QIcon(QStringLiteral(":/icons/16/%1.png").arg(index, 2, 10, QLatin1Char('0')));
 }
 } // namespace
 

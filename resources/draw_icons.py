@@ -2,8 +2,8 @@
 """Draws the toolbar icons and the program icon as PNG files.
 
 Run from anywhere: python3 resources/draw_icons.py
-Writes resources/icons/NN.png (16 x 16, every pixel fully opaque or fully transparent) and
-resources/mainicon/mainicon-<size>.png. Standard library only; the output is byte-for-byte reproducible,
+Writes resources/icons/<size>/NN.png (each toolbar icon at 16, 24, 32 and 48 pixels square, every pixel fully
+opaque or fully transparent) and resources/mainicon/mainicon-<size>.png. Standard library only; the output is byte-for-byte reproducible,
 and the PNG files are committed so that the build needs no Python.
 """
 
@@ -13,7 +13,8 @@ import zlib
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-SIZE = 16
+SIZE = 16  # the design's icon size
+ICON_SIZES = (16, 24, 32, 48)
 MAIN_ICON_SIZES = (16, 32, 48, 64, 128)
 
 TRANSPARENT = (0, 0, 0, 0)
@@ -50,26 +51,102 @@ def write_png(path, pixels):
 
 
 # --- toolbar icons -------------------------------------------------------------------------------------
+# Each icon is drawn at every size the toolbar may show, so that a toolbar scaled for a dense screen shows
+# pictures drawn for its size and never a picture blurred by scaling. Shapes are given in the units of the
+# 16-pixel design: their edges scale with the size and round to whole pixels (halves up); a stroke of the
+# design (an outline, a line on a paper) is size // 16 pixels thick, a whole number at every size.
 
 
-def blank(colour=TRANSPARENT):
-    return [[colour] * SIZE for _ in range(SIZE)]
+class Cell:
+    """One icon at one drawn size."""
+
+    def __init__(self, size, colour=TRANSPARENT):
+        self.size = size
+        self.stroke = size // SIZE
+        self.pixels = [[colour] * size for _ in range(size)]
+
+    def at(self, design):
+        """A position of the design at this size."""
+        return (2 * design * self.size + SIZE) // (2 * SIZE)
+
+    def fill(self, left, top, right, bottom, colour):
+        """Pixels left <= x < right, top <= y < bottom of this size."""
+        for y in range(top, bottom):
+            for x in range(left, right):
+                self.pixels[y][x] = colour
+
+    def rect(self, left, top, width, height, colour):
+        self.fill(self.at(left), self.at(top), self.at(left + width), self.at(top + height), colour)
+
+    def outlined_rect(self, left, top, width, height, edge, inside):
+        self.rect(left, top, width, height, edge)
+        s = self.stroke
+        self.fill(self.at(left) + s, self.at(top) + s, self.at(left + width) - s, self.at(top + height) - s, inside)
+
+    def line(self, left, top, width, colour):
+        """A row of the design, one stroke high."""
+        self.fill(self.at(left), self.at(top), self.at(left + width), self.at(top) + self.stroke, colour)
+
+    def column(self, left, top, height, colour):
+        """A column of the design, one stroke wide."""
+        self.fill(self.at(left), self.at(top), self.at(left) + self.stroke, self.at(top + height), colour)
 
 
-def fill_rect(pixels, left, top, width, height, colour):
-    for y in range(top, top + height):
-        for x in range(left, left + width):
-            pixels[y][x] = colour
+def blank(size):
+    return Cell(size).pixels
 
 
-def outlined_rect(pixels, left, top, width, height, edge, inside):
-    fill_rect(pixels, left, top, width, height, edge)
-    fill_rect(pixels, left + 1, top + 1, width - 2, height - 2, inside)
+def scale2x(grid):
+    """Scale2x: each pixel becomes 2 x 2, and a corner takes the colour of the two neighbours beside it where
+    they agree, so that steps along a slanted edge become a smooth line twice as thick rather than blocks."""
+    height, width = len(grid), len(grid[0])
+    at = lambda x, y: grid[min(max(y, 0), height - 1)][min(max(x, 0), width - 1)]
+    out = [[None] * (2 * width) for _ in range(2 * height)]
+    for y in range(height):
+        for x in range(width):
+            b, d, e, f, h = at(x, y - 1), at(x - 1, y), at(x, y), at(x + 1, y), at(x, y + 1)
+            corners = (e, e, e, e)
+            if b != h and d != f:
+                corners = (d if d == b else e, f if b == f else e, d if d == h else e, f if h == f else e)
+            out[2 * y][2 * x], out[2 * y][2 * x + 1], out[2 * y + 1][2 * x], out[2 * y + 1][2 * x + 1] = corners
+    return out
 
 
-def from_grid(grid, palette):
-    """A hand-drawn icon: one character per pixel, looked up in the palette."""
-    assert len(grid) == SIZE and all(len(row) == SIZE for row in grid)
+def scale3x(grid):
+    """Scale3x, the same idea at 3 x 3: the middle of each edge of the block also follows a slanted edge."""
+    height, width = len(grid), len(grid[0])
+    at = lambda x, y: grid[min(max(y, 0), height - 1)][min(max(x, 0), width - 1)]
+    out = [[None] * (3 * width) for _ in range(3 * height)]
+    for y in range(height):
+        for x in range(width):
+            a, b, c = at(x - 1, y - 1), at(x, y - 1), at(x + 1, y - 1)
+            d, e, f = at(x - 1, y), at(x, y), at(x + 1, y)
+            g, h, i = at(x - 1, y + 1), at(x, y + 1), at(x + 1, y + 1)
+            block = [e] * 9
+            if b != h and d != f:
+                block = [
+                    d if d == b else e,
+                    b if (d == b and e != c) or (b == f and e != a) else e,
+                    f if b == f else e,
+                    d if (d == b and e != g) or (d == h and e != a) else e,
+                    e,
+                    f if (b == f and e != i) or (h == f and e != c) else e,
+                    d if d == h else e,
+                    h if (d == h and e != i) or (h == f and e != g) else e,
+                    f if h == f else e,
+                ]
+            for n, colour in enumerate(block):
+                out[3 * y + n // 3][3 * x + n % 3] = colour
+    return out
+
+
+def pixel_art(grids, palette, size):
+    """A hand-drawn icon: one character per pixel, looked up in the palette. A size with no grid of its own is
+    the 16-pixel grid enlarged two or three times."""
+    grid = grids.get(size)
+    if grid is None:
+        grid = {2: scale2x, 3: scale3x}[size // SIZE](grids[SIZE])
+    assert len(grid) == size and all(len(row) == size for row in grid)
     return [[palette[c] for c in row] for row in grid]
 
 
@@ -84,24 +161,52 @@ FOLDER_PALETTE = {
     "l": (170, 200, 255, 255),  # lines on the paper
 }
 
-OPEN_FOLDER = [
-    "................",
-    "................",
-    "................",
-    ".oooo...........",
-    "oYYYYo..........",
-    "oyyyyyooooooo...",
-    "oyddddddddddo...",
-    "oydooooooooooooo",
-    "oydoYYYYYYYYYYYo",
-    "oyoYyyyyyyyyyyo.",
-    "oyoYyyyyyyyyyyo.",
-    "ooYyyyyyyyyyyo..",
-    "ooYyyyyyyyyyyo..",
-    "oYyyyyyyyyyyo...",
-    "ooooooooooooo...",
-    "................",
-]
+OPEN_FOLDER = {
+    16: [
+        "................",
+        "................",
+        "................",
+        ".oooo...........",
+        "oYYYYo..........",
+        "oyyyyyooooooo...",
+        "oyddddddddddo...",
+        "oydooooooooooooo",
+        "oydoYYYYYYYYYYYo",
+        "oyoYyyyyyyyyyyo.",
+        "oyoYyyyyyyyyyyo.",
+        "ooYyyyyyyyyyyo..",
+        "ooYyyyyyyyyyyo..",
+        "oYyyyyyyyyyyo...",
+        "ooooooooooooo...",
+        "................",
+    ],
+    24: [
+        "........................",
+        "........................",
+        "........................",
+        "........................",
+        ".ooooooo................",
+        "oYYYYYYYo...............",
+        "oyyyyyyyo...............",
+        "oyyyyyyyyooooooooooo....",
+        "oyddddddddddddddddo.....",
+        "oyddddddddddddddddo.....",
+        "oydddooooooooooooooooooo",
+        "oydddoYYYYYYYYYYYYYYYYYo",
+        "oyddoYyyyyyyyyyyyyyyyyo.",
+        "oyddoYyyyyyyyyyyyyyyyyo.",
+        "oydoYyyyyyyyyyyyyyyyyo..",
+        "oydoYyyyyyyyyyyyyyyyyo..",
+        "oyoYyyyyyyyyyyyyyyyyo...",
+        "oyoYyyyyyyyyyyyyyyyyo...",
+        "ooYyyyyyyyyyyyyyyyyo....",
+        "ooYyyyyyyyyyyyyyyyyo....",
+        "oYyyyyyyyyyyyyyyyyo.....",
+        "ooooooooooooooooooo.....",
+        "........................",
+        "........................",
+    ],
+}
 
 
 ERASER_PALETTE = {
@@ -112,102 +217,133 @@ ERASER_PALETTE = {
     "p": (215, 100, 145, 255),  # side face
 }
 
-ERASER = [
-    "................",
-    "................",
-    "................",
-    "................",
-    ".....kkkkkkkkkk.",
-    "....kLLLLLLLLkk.",
-    "...kLLLLLLLLkpk.",
-    "..kLLLLLLLLkppk.",
-    ".kkkkkkkkkkpppk.",
-    ".kPPPPPPPPkpppk.",
-    ".kPPPPPPPPkppk..",
-    ".kPPPPPPPPkpk...",
-    ".kPPPPPPPPkk....",
-    ".kkkkkkkkkk.....",
-    "................",
-    "................",
-]
+ERASER = {
+    16: [
+        "................",
+        "................",
+        "................",
+        "................",
+        ".....kkkkkkkkkk.",
+        "....kLLLLLLLLkk.",
+        "...kLLLLLLLLkpk.",
+        "..kLLLLLLLLkppk.",
+        ".kkkkkkkkkkpppk.",
+        ".kPPPPPPPPkpppk.",
+        ".kPPPPPPPPkppk..",
+        ".kPPPPPPPPkpk...",
+        ".kPPPPPPPPkk....",
+        ".kkkkkkkkkk.....",
+        "................",
+        "................",
+    ],
+    24: [
+        "........................",
+        "........................",
+        "........................",
+        "........................",
+        "........................",
+        "........................",
+        "........kkkkkkkkkkkkkkk.",
+        ".......kLLLLLLLLLLLLLkk.",
+        "......kLLLLLLLLLLLLLkpk.",
+        ".....kLLLLLLLLLLLLLkppk.",
+        "....kLLLLLLLLLLLLLkpppk.",
+        "...kLLLLLLLLLLLLLkppppk.",
+        "..kkkkkkkkkkkkkkkpppppk.",
+        "..kPPPPPPPPPPPPPkpppppk.",
+        "..kPPPPPPPPPPPPPkpppppk.",
+        "..kPPPPPPPPPPPPPkppppk..",
+        "..kPPPPPPPPPPPPPkpppk...",
+        "..kPPPPPPPPPPPPPkppk....",
+        "..kPPPPPPPPPPPPPkpk.....",
+        "..kPPPPPPPPPPPPPkk......",
+        "..kkkkkkkkkkkkkkk.......",
+        "........................",
+        "........................",
+        "........................",
+    ],
+}
 
 
-def folder_with_papers():
+def folder_with_papers(size):
     """A closed folder seen from the front, two papers standing in it, on white."""
     colour = FOLDER_PALETTE
-    pixels = blank(WHITE)
-    outlined_rect(pixels, 0, 2, 7, 4, colour["o"], colour["Y"])  # tab
-    outlined_rect(pixels, 0, 4, 16, 12, colour["o"], colour["d"])  # back
+    cell = Cell(size, WHITE)
+    cell.outlined_rect(0, 2, 7, 4, colour["o"], colour["Y"])  # tab
+    cell.outlined_rect(0, 4, 16, 12, colour["o"], colour["d"])  # back
     for left, top in ((7, 0), (3, 2)):
-        outlined_rect(pixels, left, top, 7, 10, colour["B"], colour["b"])
+        cell.outlined_rect(left, top, 7, 10, colour["B"], colour["b"])
         for y in range(top + 2, top + 8, 2):
-            fill_rect(pixels, left + 2, y, 3, 1, colour["l"])
-    outlined_rect(pixels, 0, 9, 16, 7, colour["o"], colour["y"])  # front
-    fill_rect(pixels, 1, 10, 14, 1, colour["Y"])
-    return pixels
+            cell.line(left + 2, y, 3, colour["l"])
+    cell.outlined_rect(0, 9, 16, 7, colour["o"], colour["y"])  # front
+    cell.line(1, 10, 14, colour["Y"])
+    return cell.pixels
 
 
-def upright_ellipse_outline():
-    """An ellipse taller than wide, about two pixels thick, centred on the cell, tested at pixel centres."""
-    pixels = blank()
-    centre = SIZE / 2
-    outer_x, outer_y = 5.2, 7.9
-    thickness = 2.0
+def upright_ellipse_outline(size):
+    """An ellipse taller than wide, about two pixels of the design thick, centred on the cell, tested at pixel
+    centres."""
+    cell = Cell(size)
+    scale = size / SIZE
+    centre = size / 2
+    outer_x, outer_y = 5.2 * scale, 7.9 * scale
+    thickness = 2.0 * scale
     inner_x, inner_y = outer_x - thickness, outer_y - thickness
-    for y in range(SIZE):
-        for x in range(SIZE):
+    for y in range(size):
+        for x in range(size):
             dx, dy = x + 0.5 - centre, y + 0.5 - centre
             inside_outer = (dx / outer_x) ** 2 + (dy / outer_y) ** 2 <= 1
             inside_inner = (dx / inner_x) ** 2 + (dy / inner_y) ** 2 < 1
             if inside_outer and not inside_inner:
-                pixels[y][x] = BLACK
-    return pixels
+                cell.pixels[y][x] = BLACK
+    return cell.pixels
 
 
-def width_bar(thickness):
-    """A black bar across the whole width, centred on the middle of the cell."""
-    pixels = blank()
-    fill_rect(pixels, 0, (SIZE - thickness) // 2, SIZE, thickness, BLACK)
-    return pixels
+def width_bar(size, rows):
+    """A black bar across the whole width, centred on the middle of the cell, rows of the design thick: each
+    width stays thicker than the one before it at every size."""
+    cell = Cell(size)
+    thickness = rows * size // SIZE
+    cell.fill(0, (size - thickness) // 2, size, (size - thickness) // 2 + thickness, BLACK)
+    return cell.pixels
 
 
-def edged_square(colour):
+def edged_square(size, colour):
     """An 11 x 12 square whose left column is grey, as on a colour chip lit from the left."""
-    pixels = blank()
-    left, top, width, height = 2, 2, 11, 12
-    fill_rect(pixels, left, top, width, height, colour)
-    fill_rect(pixels, left, top, 1, height, GREY)
-    return pixels
+    cell = Cell(size)
+    cell.rect(2, 2, 11, 12, colour)
+    cell.column(2, 2, 12, GREY)
+    return cell.pixels
 
 
-def outlined_square(colour):
-    """An 11 x 13 square with a 1-pixel black outline; a transparent colour leaves the inside see-through."""
-    pixels = blank()
-    outlined_rect(pixels, 2, 1, 11, 13, BLACK, colour)
-    return pixels
+def outlined_square(size, colour):
+    """An 11 x 13 square with a black outline; a transparent colour leaves the inside see-through."""
+    cell = Cell(size)
+    cell.outlined_rect(2, 1, 11, 13, BLACK, colour)
+    return cell.pixels
 
 
-def toolbar_icons():
+def toolbar_icons(size):
     return [
-        from_grid(OPEN_FOLDER, FOLDER_PALETTE),
-        folder_with_papers(),
-        blank(),
-        from_grid(ERASER, ERASER_PALETTE),
-        upright_ellipse_outline(),
-        blank(),
-        width_bar(2),
-        width_bar(3),
-        width_bar(4),
-        width_bar(6),
-        blank(),
-        edged_square(BLACK),
-        edged_square(RED),
-        outlined_square(GREEN),
-        outlined_square(YELLOW),
-        outlined_square(BLUE),
-        outlined_square(MAGENTA),
-        outlined_square(CYAN),
-        outlined_square(TRANSPARENT),
+        pixel_art(OPEN_FOLDER, FOLDER_PALETTE, size),
+        folder_with_papers(size),
+        blank(size),
+        pixel_art(ERASER, ERASER_PALETTE, size),
+        upright_ellipse_outline(size),
+        blank(size),
+        width_bar(size, 2),
+        width_bar(size, 3),
+        width_bar(size, 4),
+        width_bar(size, 6),
+        blank(size),
+        edged_square(size, BLACK),
+        edged_square(size, RED),
+        outlined_square(size, GREEN),
+        outlined_square(size, YELLOW),
+        outlined_square(size, BLUE),
+        outlined_square(size, MAGENTA),
+        outlined_square(size, CYAN),
+        outlined_square(size, TRANSPARENT),
     ]
 
 
@@ -322,10 +458,11 @@ def render(layers, size, samples=4):
 
 
 def main():
-    icons_dir = HERE / "icons"
-    icons_dir.mkdir(exist_ok=True)
-    for index, pixels in enumerate(toolbar_icons()):
-        write_png(icons_dir / f"{index:02d}.png", pixels)
+    for size in ICON_SIZES:
+        icons_dir = HERE / "icons" / str(size)
+        icons_dir.mkdir(parents=True, exist_ok=True)
+        for index, pixels in enumerate(toolbar_icons(size)):
+            write_png(icons_dir / f"{index:02d}.png", pixels)
     main_icon_dir = HERE / "mainicon"
     main_icon_dir.mkdir(exist_ok=True)
     for size in MAIN_ICON_SIZES:

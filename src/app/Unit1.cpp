@@ -70,7 +70,7 @@ TMainForm::TMainForm() : TForm(kMainFormDesign) {
 void TMainForm::CreateComponents() {
     ImageList = new TImageList(QSize(16, 16), this);
     ImageList->setObjectName(QStringLiteral("ImageList"));
-    ImageList->AddNumbered(QStringLiteral(":/icons"));
+    ImageList->LoadFolder(QStringLiteral(":/icons"));
 
     ActionManager = new TActionManager(this);
     ActionManager->setObjectName(QStringLiteral("ActionManager"));

@@ -103,6 +103,8 @@ void TForm::Create() {
 
 void TForm::ScaleForDensity() {
     const int pixelsPerInch = TScreen::PixelsPerInch();
+    // The toolbar's buttons have a density rule of their own.
+    ToolBar->ScaleForDensity(pixelsPerInch, devicePixelRatio());
     if (pixelsPerInch == design_.PixelsPerInch)
         return;
     const int textHeight = TahomaTextHeight(std::abs(FontHeightForDensity(design_, pixelsPerInch)));
@@ -111,7 +113,7 @@ void TForm::ScaleForDensity() {
 }
 
 void TForm::ApplyClientSize() {
-    client_->TopHeight = ToLogical(design_.ToolBarHeight);
+    client_->TopHeight = ToLogical(std::max(design_.ToolBarHeight, ToolBar->ButtonHeight()));
     // The menu bar takes its height from the window's layout, which counts it only once it is not hidden.
     menuBar()->setVisible(true);
     const auto layOut = [this] {
@@ -129,7 +131,7 @@ void TForm::ApplyClientSize() {
 }
 
 int TForm::ToLogical(int devicePixels) const {
-    return static_cast<int>(std::floor(devicePixels / devicePixelRatio() + 0.5));
+    return LogicalPixels(devicePixels, devicePixelRatio());
 }
 
 int TForm::ToDevice(int logicalPixels) const {

@@ -1,6 +1,7 @@
 #include "ui/FormDesign.h"
 
 #include <algorithm>
+#include <cmath>
 
 int MulDiv(int a, int b, int c) {
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
@@ -35,6 +36,31 @@ FormDesign ScaledForTextHeight(const FormDesign& design, int textHeight) {
                           scale(design.Constraints.MaxWidth), scale(design.Constraints.MaxHeight)};
     scaled.TextHeight = textHeight;
     return scaled;
+}
+
+namespace {
+// The density the toolbar is drawn for, against the design's 96.
+constexpr int kToolBarDesignDensity = 96;
+int ToolBarDensity(int pixelsPerInch) {
+    return pixelsPerInch > 120 ? pixelsPerInch : kToolBarDesignDensity;
+}
+} // namespace
+
+int ToolBarExtent(int designed, int pixelsPerInch) {
+    return MulDiv(designed, ToolBarDensity(pixelsPerInch), kToolBarDesignDensity);
+}
+
+int ToolBarIconSize(std::span<const int> drawnSizes, int designedSize, int pixelsPerInch) {
+    const std::int64_t fits = static_cast<std::int64_t>(designedSize) * ToolBarDensity(pixelsPerInch);
+    int picked = drawnSizes.empty() ? designedSize : drawnSizes.front();
+    for (const int size : drawnSizes)
+        if (static_cast<std::int64_t>(size) * kToolBarDesignDensity <= fits)
+            picked = size;
+    return picked;
+}
+
+int LogicalPixels(int devicePixels, double ratio) {
+    return static_cast<int>(std::floor(devicePixels / ratio + 0.5));
 }
 
 int LimitExtent(int extent, int minimum, int maximum) {

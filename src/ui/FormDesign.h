@@ -3,6 +3,7 @@
 #include "core/Types.h"
 
 #include <cstdint>
+#include <span>
 
 // Limits of a window's outer size, frame included.
 struct TSizeConstraints {
@@ -37,6 +38,20 @@ int TahomaTextHeight(int characterHeight);
 
 // The design with every size multiplied by textHeight / the designed text height.
 FormDesign ScaledForTextHeight(const FormDesign& design, int textHeight);
+
+// A designed extent of the toolbar (a button's width or height, a separator's width) at a density. Up to 120
+// dpi the toolbar keeps its designed pixels; above, it grows by the factor density / 96 (rounded, halves away
+// from zero), as the desktops the design comes from show a window that does not follow the density itself: a
+// child's click must still find the buttons beside text that has grown with the density.
+int ToolBarExtent(int designed, int pixelsPerInch);
+
+// Of the sizes an icon is drawn at (ascending), the largest that fits the designed icon size at the toolbar's
+// factor for the density; the smallest where none fits (the designed size where there is none). A drawn size
+// is shown as it is, never scaled, which would blur it.
+int ToolBarIconSize(std::span<const int> drawnSizes, int designedSize, int pixelsPerInch);
+
+// Device pixels in the logical pixels of a device pixel ratio, halves rounded up.
+int LogicalPixels(int devicePixels, double ratio);
 
 // One outer extent within its limits; the maximum is tested first.
 int LimitExtent(int extent, int minimum, int maximum);

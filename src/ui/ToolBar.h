@@ -15,23 +15,27 @@
 
 class QStyle;
 
-// Icons of one size, by index. An index outside the list gives an empty icon, which draws nothing.
+// Icons by index, each drawn at several sizes, one of them the size the list was designed at (its size). An
+// index outside the list gives an empty icon, which draws nothing.
 class TImageList : public QObject {
 public:
     TImageList(QSize size, QObject* owner);
 
-    QSize Size() const { return size_; }
-    int Count() const { return static_cast<int>(images_.size()); }
-    // Appends the picture in the file (or resource) as the next index.
-    void Add(const QString& file);
-    // Appends the pictures of the numbered files "00.png", "01.png" ... of the folder (or resource folder),
-    // up to the first number that has none.
-    void AddNumbered(const QString& folder);
-    QIcon Icon(int index) const;
+    int Count() const { return count_; }
+    // Takes the pictures of the folder (or resource folder): one folder per drawn size, named by its width
+    // ("16", "24" ...), each holding the numbered files "00.png", "01.png" ... The list holds the numbers the
+    // designed size has, up to the first it has none of.
+    void LoadFolder(const QString& folder);
+    // The size whose pictures a toolbar shows at a density (ToolBarIconSize).
+    int DrawnSizeFor(int pixelsPerInch) const;
+    // The picture at one of the drawn sizes, in device pixels, read when asked for.
+    QIcon Icon(int index, int drawnSize) const;
 
 private:
     QSize size_;
-    std::vector<QIcon> images_;
+    QString folder_;
+    std::vector<int> drawnSizes_;
+    int count_ = 0;
 };
 
 // A flat toolbar button showing an icon only; clicked, it executes its command, when it has one.
@@ -39,9 +43,11 @@ class TToolButton : public QToolButton {
     Q_OBJECT
 
 public:
-    TToolButton(TAction* action, QWidget* parent);
+    TToolButton(TAction* action, int imageIndex, QWidget* parent);
 
     TAction* const Action;
+    // The icon it shows: its command's, or its own where it has no command.
+    const int ImageIndex;
 };
 
 // A gap between groups of buttons with the platform's separator mark in its middle.
@@ -76,19 +82,37 @@ struct ToolButtonDescription {
 // shortcut's text.
 QString ToolTipText(const QString& hint, TShortCut shortCut);
 
-// The toolbar strip at the top of the client area; its buttons stand at fixed positions in it, at its top.
-// It keeps a light button face whatever the desktop's colours (see the constructor).
+// The toolbar strip at the top of the client area; its buttons stand side by side from its left edge, at its
+// top. Its sizes are device pixels, designed for 96 dpi and scaled for the screen's density (ToolBarExtent);
+// the places are laid out in Qt's logical pixels. It keeps a light button face whatever the desktop's colours
+// (see the constructor).
 class TToolBar : public QWidget {
 public:
     explicit TToolBar(QWidget* parent);
 
     TImageList* Images = nullptr;
-    int ButtonWidth = 23;
-    int ButtonHeight = 22;
+    static constexpr int DesignedButtonWidth = 23;
+    static constexpr int DesignedButtonHeight = 22;
 
     void AddButtons(std::span<const ToolButtonDescription> buttons, std::span<TAction* const> actions);
+    // Sizes the buttons, the separators and the icons for a density, in device pixels at the device pixel
+    // ratio of the screen: the icons are the pictures drawn for the size they are shown at.
+    void ScaleForDensity(int pixelsPerInch, double devicePixelRatio);
+    // A button's height at the density, device pixels.
+    int ButtonHeight() const;
 
 private:
+    void LayOut();
+
+    struct Place {
+        QWidget* Widget;
+        int DesignedWidth;
+    };
+    std::vector<Place> places_;
+    int pixelsPerInch_ = 96;
+    double devicePixelRatio_ = 1;
+    // The drawn size the buttons' icons show; none before the first layout.
+    int iconSize_ = 0;
     // Draws the buttons and separators in the toolbar's own colours, in every state.
     QStyle* buttonStyle_;
     // The buttons with a hint show it as their tip.

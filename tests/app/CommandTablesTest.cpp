@@ -240,7 +240,7 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         EXPECT_EQ(toolButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_FALSE(toolButton->isCheckable());
         EXPECT_EQ(toolButton->iconSize(), QSize(16, 16));
-        const QIcon icon = form->ImageList->Icon(row.imageIndex);
+        const QIcon icon = form->ImageList->Icon(row.imageIndex, 16);
         EXPECT_EQ(toolButton->icon().isNull(), icon.isNull());
         if (!icon.isNull()) {
             EXPECT_EQ(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
@@ -253,12 +253,12 @@ TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {
     EXPECT_EQ(Name(&images), "ImageList");
     ASSERT_EQ(images.Count(), 19);
     for (int index = 0; index < images.Count(); ++index) {
-        const QImage expected(QStringLiteral(":/icons/%1.png").arg(index, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(images.Icon(index).pixmap(16).toImage().convertToFormat(expected.format()), expected)
+        const QImage expected(QStringLiteral(":/icons/16/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(images.Icon(index, 16).pixmap(16).toImage().convertToFormat(expected.format()), expected)
             << index;
     }
     for (const int outside : {-1, 19, 43})
-        EXPECT_TRUE(images.Icon(outside).isNull()) << outside;
+        EXPECT_TRUE(images.Icon(outside, 16).isNull()) << outside;
 }
 
 TEST_F(CommandTables, ProgramIconAtEveryDesktopSize) {

@@ -250,15 +250,17 @@ protected:
 TEST_F(ToolbarTips, TheOpenButtonsTipShowsAfterThePauseAndGoesAfterItsTime) {
     // Both times are counted from before the pointer comes onto the button, so that a slow machine can only
     // make them longer. The waits are generous: only a tip that never shows or never goes reaches them. Qt's
-    // coarse timers may fire up to 5 % early.
+    // coarse timers may fire up to 5 % early, counted from their start cut to the whole millisecond: one more
+    // millisecond early against this clock.
+    const auto earliest = [](int milliseconds) { return milliseconds * 95 / 100 - 1; };
     QElapsedTimer sinceEntering;
     sinceEntering.start();
     MoveTo(Button("ToolButton1")->mapToGlobal(QPoint(6, 10)));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 20000));
-    EXPECT_GE(sinceEntering.elapsed(), kPause * 95 / 100);
+    EXPECT_GE(sinceEntering.elapsed(), earliest(kPause));
     EXPECT_TRUE(Shows("既存のファイルを開く (Ctrl+O)"));
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000));
-    EXPECT_GE(sinceEntering.elapsed(), (kPause + kShown) * 95 / 100);
+    EXPECT_GE(sinceEntering.elapsed(), earliest(kPause + kShown));
 }
 
 TEST_F(ToolbarTips, QtsOwnTooltipEventShowsNoTipOfAButton) {

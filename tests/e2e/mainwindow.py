@@ -1,36 +1,82 @@
 """The program's main window under X11, used as a person would: through the screen, the mouse and the keyboard; and
 the session that starts the program for it."""
 
+import functools
 import os
+import re
 import shutil
+import subprocess
 import time
 
-from harness import BINARY, BLACK, WHITE, SessionCase, program_environment, wait_for
+from harness import BINARY, BLACK, WHITE, Ppm, SessionCase, program_environment, wait_for
 from x11session import X11Session
 
 # The toolbar from left to right: each button by the name the tests use and what screen readers call it, each
-# separator by its width. The buttons are 23 x 22 at the toolbar's top, whatever the density.
+# separator by its width. The buttons are 23 x 22 at the toolbar's top up to 120 dpi; above, every width and the
+# height grow by dpi / 96 (toolbar_extent).
 TOOLBAR = [("open", "既存のファイルを開く"), ("save", "ファイルに上書き保存"), 27,
            ("clear", "ぜんぶ けす"), ("empty", "からのボタン"), ("ellipse", "つぎにひだりうえとみぎした2てんクリック"), 25,
            ("width1", "ふとさ１"), ("width2", "ふとさ２"), ("width4", "ふとさ４"), ("width8", "ふとさ８"), 20,
            ("black", "くろ"), ("red", "あか"), ("green", "みどり"), ("yellow", "き"), ("blue", "あお"),
            ("magenta", "むらさき"), ("cyan", "みずいろ"), ("white", "しろ")]
 BUTTON_WIDTH, BUTTON_HEIGHT = 23, 22
+# The number of each button's icon in resources/icons/<size>/NN.png; the empty button has none.
+ICON_NUMBER = {"open": 0, "save": 1, "clear": 3, "ellipse": 4, "width1": 6, "width2": 7, "width4": 8, "width8": 9,
+               "black": 11, "red": 12, "green": 13, "yellow": 14, "blue": 15, "magenta": 16, "cyan": 17, "white": 18}
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "icons")
+FACE = (240, 240, 240)
 
 
-def _button_lefts():
+def toolbar_extent(extent, dpi=96):
+    """A designed width or height of the toolbar in device pixels on a desktop of dpi, halves rounded up."""
+    return extent if dpi <= 120 else (2 * extent * dpi + 96) // 192
+
+
+def button_lefts(dpi=96):
+    """Left edges of the buttons in device pixels, by name, in the toolbar's order."""
     lefts, left = {}, 0
     for place in TOOLBAR:
         if isinstance(place, int):
-            left += place
+            left += toolbar_extent(place, dpi)
         else:
             lefts[place[0]] = left
-            left += BUTTON_WIDTH
+            left += toolbar_extent(BUTTON_WIDTH, dpi)
     return lefts
 
 
-# Left edges of the buttons, by name, in the toolbar's order.
-BUTTON_LEFT = _button_lefts()
+# Left edges of the buttons at 96 and 120 dpi.
+BUTTON_LEFT = button_lefts()
+
+
+def drawn_icon(size, number):
+    """An icon as drawn at a size, on the toolbar's light face: its rows as RGB bytes."""
+    path = os.path.join(ICONS, str(size), f"{number:02d}.png")
+    flat = subprocess.run(["convert", path, "-background", "#%02x%02x%02x" % FACE, "-flatten", "-depth", "8",
+                           "ppm:-"], check=True, capture_output=True, timeout=30).stdout
+    picture = Ppm(flat)
+    return [picture.pixels[y * size * 3:(y + 1) * size * 3] for y in range(size)]
+
+
+def icons_not_as_drawn(screen, left, top, dpi, size):
+    """The buttons, by name, whose icon the screen does not show as drawn at the size, pixel for pixel, in the middle
+    of the button (give or take the rounding of the middle), for the toolbar's top-left corner at (left, top)."""
+    width, height = toolbar_extent(BUTTON_WIDTH, dpi), toolbar_extent(BUTTON_HEIGHT, dpi)
+
+    def shown_at(rows, x, y):
+        starts = (((y + n) * screen.width + x) * 3 for n in range(size))
+        return all(screen.pixels[start:start + size * 3] == row for start, row in zip(starts, rows))
+
+    missing = []
+    for name, button_left in button_lefts(dpi).items():
+        if name not in ICON_NUMBER:
+            continue
+        rows = drawn_icon(size, ICON_NUMBER[name])
+        x, y = left + button_left + (width - size) // 2, top + (height - size) // 2
+        if not any(shown_at(rows, x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3)):
+            missing.append(name)
+    return missing
+
+
 CAPTION = "るぽぱむ"
 
 
@@ -73,12 +119,29 @@ class MainWindow:
                 raise AssertionError("no white picture area found")
         return self._origin
 
-    def toolbar_button(self, name, corner=(11, 11)):
-        """A point on a button, by default its middle; corner counts from the button's top-left pixel."""
-        x, surface_top = self.origin
-        return x + BUTTON_LEFT[name] + corner[0], surface_top - self.toolbar_height + corner[1]
+    @functools.cached_property
+    def dpi(self):
+        """The desktop's density as the program reads it on X11: Xft.dpi, or 96 where the desktop gives none."""
+        resources = self.x.run("xprop", "-root", "RESOURCE_MANAGER", check=False)
+        match = re.search(r"Xft\.dpi:(?:\\t|\s)*(\d+)", resources)
+        return int(match.group(1)) if match else 96
 
-    def press_button(self, name, corner=(11, 11)):
+    def button_size(self):
+        return toolbar_extent(BUTTON_WIDTH, self.dpi), toolbar_extent(BUTTON_HEIGHT, self.dpi)
+
+    def toolbar_corner(self):
+        """The screen position of the toolbar's top-left pixel."""
+        x, surface_top = self.origin
+        return x, surface_top - self.toolbar_height
+
+    def toolbar_button(self, name, corner=None):
+        """A point on a button, by default its middle; corner counts from the button's top-left pixel."""
+        if corner is None:
+            corner = tuple(extent // 2 for extent in self.button_size())
+        left, top = self.toolbar_corner()
+        return left + button_lefts(self.dpi)[name] + corner[0], top + corner[1]
+
+    def press_button(self, name, corner=None):
         self.x.click(*self.toolbar_button(name, corner))
 
     def draw(self, points):

@@ -1,12 +1,14 @@
-"""The program as a native Wayland client of weston at output scales 1 and 2: what it tells the compositor, and
-what the compositor shows. At scale s the desktop's density is 96 * s; the window is laid out in logical pixels and
-the picture is shown one surface pixel per device pixel."""
+"""The program as a native Wayland client of weston at output scales 1, 2 and 3: what it tells the compositor, and
+what the compositor shows. At scale s the desktop's density is 96 * s; the window is laid out in logical pixels, the
+picture is shown one surface pixel per device pixel, and the toolbar's icons are the pictures drawn for its device
+pixels."""
 
 import os
 import re
 import time
 
-from harness import BINARY, SessionCase, program_environment, run, wait_for
+from harness import BINARY, RED, SessionCase, program_environment, run, wait_for
+from mainwindow import BUTTON_WIDTH, icons_not_as_drawn, toolbar_extent
 from waylandsession import WestonSession
 
 MESSAGE = re.compile(r"^\[\s*[\d.]+\]\s+(?:-> )?(\w+)@(\d+)\.(\w+)\((.*)\)$")
@@ -64,8 +66,9 @@ def toplevel_history(log):
 
 
 class WaylandChecks:
-    """The checks, for a session class that gives scale, output (device pixels) and picture (device pixels), and
-    may give the program variables of its own."""
+    """The checks, for a session class that gives scale, output (device pixels), picture (device pixels) and
+    toolbar (its height in device pixels and the size its icons are drawn at), and may give the program variables
+    of its own."""
 
     environment = {}
 
@@ -105,6 +108,18 @@ class WaylandChecks:
         area = self.screen.white_area()
         self.assertEqual(area[2:], self.picture, f"the white picture at {area[:2]}, scale {self.scale}")
 
+    def test_the_toolbar_shows_the_pictures_drawn_for_the_scale_pixel_for_pixel(self):
+        # The density is 96 per step of the scale: the buttons' device pixels grow with it, and the icons are drawn
+        # for them, not enlarged.
+        dpi = 96 * self.scale
+        height, drawn = self.toolbar
+        left, picture_top, width, _ = self.screen.white_area()
+        top = picture_top - height
+        reds = [x for y in range(top, picture_top) for x in range(left, left + width) if self.screen.at(x, y) == RED]
+        self.assertEqual(len(reds), (10 * self.scale) * (12 * self.scale), "the red swatch's red, unblurred")
+        self.assertEqual(icons_not_as_drawn(self.screen, left, top, dpi, drawn), [])
+        self.assertEqual(toolbar_extent(BUTTON_WIDTH, dpi), 23 * self.scale)
+
     def test_what_the_window_asks_of_the_compositor_holds_together(self):
         commits = self.history["commits"]
         self.assertTrue(commits, "the window committed a buffer")
@@ -121,19 +136,25 @@ class WaylandChecks:
 
 
 class Scale1Session(WaylandChecks, SessionCase):
-    scale, output, picture = 1, (1280, 1024), (884, 813)
+    scale, output, picture, toolbar = 1, (1280, 1024), (884, 813), (29, 16)
 
 
 class Scale2Session(WaylandChecks, SessionCase):
     # 192 dpi: Tahoma's text is 27 pixels high, so the client is 1836 x 1749 device pixels with a toolbar of 60;
     # laid out in logical pixels (halves rounded up) that is 918 x 875 with a toolbar of 30.
-    scale, output, picture = 2, (2400, 2200), (1836, 1690)
+    scale, output, picture, toolbar = 2, (2400, 2200), (1836, 1690), (60, 32)
+
+
+class Scale3Session(WaylandChecks, SessionCase):
+    # 288 dpi: 40 pixels of text, a client of 2720 x 2591 device pixels with a toolbar of 89: 907 x 864 and 30 in
+    # logical pixels.
+    scale, output, picture, toolbar = 3, (3000, 3000), (2721, 2502), (90, 48)
 
 
 class ForcedDensitySession(WaylandChecks, SessionCase):
     # Some users set this for Qt programs; Qt's Wayland plugin would take it over the output scale's density, and
     # the window would lay itself out for 144 dpi, larger than the screen.
-    scale, output, picture = 1, (1280, 1024), (884, 813)
+    scale, output, picture, toolbar = 1, (1280, 1024), (884, 813), (29, 16)
     environment = {"QT_WAYLAND_FORCE_DPI": "144"}
 
 

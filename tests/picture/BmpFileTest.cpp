@@ -483,6 +483,8 @@ TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
 
 } // namespace
 
+// The C library declares it with reserved names, which code of ours does not take.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t writev(int fd, const iovec* pieces, int count) {
     return ShortWrites::Write(fd, pieces, count);
 }

@@ -1,11 +1,13 @@
-// BMP decoding and encoding of a surface-sized picture, ours beside stb_image and Qt's QImage.
+// BMP decoding of a surface-sized picture, ours beside stb_image and Qt's QImage, and writing it, ours beside
+// one write() of its bytes and a plain save.
+#include "core/Files.h"
 #include "drawing/Bitmap.h"
 #include "picture/BmpReader.h"
 #include "picture/BmpWriter.h"
 #include "support/BmpFixture.h"
+#include "support/SavedBytes.h"
 #include "support/TempFolder.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <stb/stb_image.h>
@@ -66,7 +68,7 @@ enum class Kind { Rgb32, Rgb24, Rgb8, Rle8, Rgb4, Rle4 };
 
 std::vector<std::uint8_t> MakeFile(Kind kind) {
     if (kind == Kind::Rgb32)
-        return EncodeBitmap(Surface());
+        return SavedBytes(Surface());
     if (kind == Kind::Rgb24)
         return BuildBmp(
             {.Width = kWidth, .Height = kHeight, .BitCount = 24, .Pixels = PackRows(RowsOf(Surface()), 24)});
@@ -161,26 +163,6 @@ BENCHMARK_CAPTURE(DecodeQImageToRgb32, Rgb4, Kind::Rgb4);
 DECODE(Rle4);
 BENCHMARK_CAPTURE(DecodeQImageToRgb32, Rle4, Kind::Rle4);
 
-void EncodeOurs(benchmark::State& state) {
-    for (auto _ : state) {
-        auto bytes = EncodeBitmap(Surface());
-        benchmark::DoNotOptimize(bytes.data());
-    }
-}
-BENCHMARK(EncodeOurs);
-
-void EncodeQImage(benchmark::State& state) {
-    const QImage image(reinterpret_cast<const uchar*>(Surface().Bits()), kWidth, kHeight,
-                       qsizetype{kWidth} * 4, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "BMP");
-        benchmark::DoNotOptimize(buffer.data().constData());
-    }
-}
-BENCHMARK(EncodeQImage);
-
 // One file on the page cache, written again and again from its start.
 class ScratchFile {
 public:
@@ -190,29 +172,33 @@ public:
         ::unlink(name);
     }
     ~ScratchFile() { ::close(fd_); }
-    bool Write(const std::vector<std::uint8_t>& bytes) const {
-        return ::pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    // The file, at its start.
+    int Rewound() const {
+        ::lseek(fd_, 0, SEEK_SET);
+        return fd_;
     }
 
 private:
     int fd_ = -1;
 };
 
-// The goal for encoding: one write() of the finished bytes.
+// The goal for writing a picture: one write() of the file's bytes, made beforehand, to the same file.
 void WriteOnly(benchmark::State& state) {
     const ScratchFile file;
-    const auto bytes = EncodeBitmap(Surface());
+    const auto bytes = SavedBytes(Surface());
     for (auto _ : state)
-        if (!file.Write(bytes))
+        if (::write(file.Rewound(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
             state.SkipWithError("write failed");
 }
 BENCHMARK(WriteOnly);
 
+// Ours, as a save does it: the headers made, then written with the surface's own pixels.
 void EncodeOursAndWrite(benchmark::State& state) {
     const ScratchFile file;
-    for (auto _ : state)
-        if (!file.Write(EncodeBitmap(Surface())))
-            state.SkipWithError("write failed");
+    for (auto _ : state) {
+        const BmpFilePieces pieces(Surface());
+        WritePieces(file.Rewound(), pieces.Pieces());
+    }
 }
 BENCHMARK(EncodeOursAndWrite);
 
@@ -224,5 +210,25 @@ void SaveOurs(benchmark::State& state) {
         SaveBitmapToFile(Surface(), path);
 }
 BENCHMARK(SaveOurs);
+
+// The least a save that survives a failure does: the file's bytes, made beforehand, in one write() to a new
+// file beside the target, flushed and renamed over it.
+void SavePlain(benchmark::State& state) {
+    const TempFolder folder;
+    const std::string path = folder.Path("surface.bmp");
+    const std::string temporary = folder.Path(".surface.bmp.new");
+    const auto bytes = SavedBytes(Surface());
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const bool written =
+            fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (!written || ::fsync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporary.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("the plain save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(SavePlain);
 
 } // namespace

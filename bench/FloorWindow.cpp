@@ -3,7 +3,9 @@
 // Japanese menus and items, a toolbar of the same icon buttons with the same Japanese tips, and a white
 // picture of 884 x 813 pixels painted from an image, in a client area of 884 x 842. Its texts and icons come
 // from the program's own tables and resources. Built twice: to stay until it is closed, and with
-// QUIT_WHEN_SHOWN to end as soon as it is shown.
+// QUIT_WHEN_SHOWN to end as soon as it is shown. With LATIN_TEXTS, the same window speaks English: every
+// caption, item and tip is Latin text that the desktop's default font draws without help from another font,
+// which is what a Japanese window should cost no more than.
 #include "app/MainFormTables.h"
 #include "picture/DocumentCommands.h"
 
@@ -18,6 +20,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolBar>
+
+#include <cstddef>
+#include <iterator>
 
 namespace {
 class Picture : public QWidget {
@@ -38,6 +43,39 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
+#ifdef LATIN_TEXTS
+const char* const kLatinMenus[] = {"&File", "Line &width", "&Colour"};
+static_assert(std::size(kLatinMenus) == std::size(kMainMenu));
+
+// A command's caption and a button's tip are its command's name.
+QString MenuCaption(std::size_t menu) {
+    return Text(kLatinMenus[menu]);
+}
+QString ItemCaption(int command) {
+    return Text(kCommands[command].Name);
+}
+QString Tip(const ToolButtonDescription& button) {
+    return Text(button.Action == ToolButtonDescription::NoAction ? button.Name
+                                                                 : kCommands[button.Action].Name);
+}
+QString Caption() {
+    return QStringLiteral("rupopamu");
+}
+#else
+QString MenuCaption(std::size_t menu) {
+    return Text(kMainMenu[menu].Caption);
+}
+QString ItemCaption(int command) {
+    return Text(kCommands[command].Caption);
+}
+QString Tip(const ToolButtonDescription& button) {
+    return Text(button.Hint);
+}
+QString Caption() {
+    return Text(kProgramCaption);
+}
+#endif
+
 QIcon IconFile(int index) {
     if (index == kNoIcon)
         return {};
@@ -53,14 +91,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
 
     QMainWindow window;
-    window.setWindowTitle(Text(kProgramCaption));
-    for (const MenuDescription& menu : kMainMenu) {
-        QMenu* added = window.menuBar()->addMenu(Text(menu.Caption));
-        for (const MenuItemDescription& item : menu.Items) {
+    window.setWindowTitle(Caption());
+    for (std::size_t menu = 0; menu < std::size(kMainMenu); ++menu) {
+        QMenu* added = window.menuBar()->addMenu(MenuCaption(menu));
+        for (const MenuItemDescription& item : kMainMenu[menu].Items) {
             if (item.Action == MenuItemDescription::Separator)
                 added->addSeparator();
             else
-                added->addAction(Text(kCommands[item.Action].Caption));
+                added->addAction(ItemCaption(item.Action));
         }
     }
     QToolBar* toolBar = window.addToolBar(QString());
@@ -75,7 +113,7 @@ int main(int argc, char** argv) {
         QAction* action = toolBar->addAction(
             IconFile(bound ? kCommands[button.Action].ImageIndex : button.ImageIndex), QString());
         if (button.Hint)
-            action->setToolTip(Text(button.Hint));
+            action->setToolTip(Tip(button));
     }
     window.setCentralWidget(new Picture);
     window.resize(884, 842 + window.menuBar()->sizeHint().height());

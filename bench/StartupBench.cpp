@@ -6,7 +6,9 @@
 //   session bus as every desktop has (without one, Qt's accessibility tries to start one each time), e.g.
 //     xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" sh -c 'openbox & sleep 1;
 //       dbus-run-session -- startup_bench'
-// The floor is a plain Qt program showing the same window (FloorWindow.cpp). On a busy machine,
+// Two floors, each a plain Qt program showing the same window (FloorWindow.cpp): one with the program's
+// Japanese menus and tips, and one with Latin ones, which the desktop's default font draws with no other font
+// to find: the cost that Japanese text should not exceed. On a busy machine,
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true evens out the load.
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -202,11 +204,18 @@ void ShownOnX11(benchmark::State& state, const char* path) {
 
 BENCHMARK_CAPTURE(ShownOffscreen, Program, STARTUP_PROBE)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(ShownOffscreen, Floor, FLOOR_PROBE)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ShownOffscreen, LatinFloor, LATIN_FLOOR_PROBE)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(ShownOffscreen, EmptyQtWindow, MINIMAL_WINDOW)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(ShownOnX11, Program, PROGRAM)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK_CAPTURE(ShownOnX11, Floor, FLOOR_WINDOW)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+BENCHMARK_CAPTURE(ShownOnX11, LatinFloor, LATIN_FLOOR_WINDOW)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);

@@ -3,7 +3,7 @@
 # To build and run the program.
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-wayland
+  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev qt6-translations-l10n qt6-wayland
   fonts-vlgothic
 )
 

@@ -3,6 +3,7 @@
 #include "core/FileDescriptor.h"
 #include "core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <vector>
 
 namespace {
 
@@ -90,15 +93,32 @@ private:
     FileDescriptor file_;
 };
 
-void WriteWhole(int fd, std::span<const std::uint8_t> piece) {
-    if (piece.empty())
-        return;
-    const ssize_t written = ::write(fd, piece.data(), piece.size());
-    if (written < 0 || static_cast<std::size_t>(written) != piece.size())
-        throw EWriteError(kWriteErrorMessage);
-}
-
 } // namespace
+
+void WritePieces(int fd, std::span<const std::span<const std::uint8_t>> pieces) {
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const auto piece : pieces)
+        if (!piece.empty())
+            left.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+    std::size_t first = 0;
+    while (first < left.size()) {
+        const auto count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
+        const ssize_t written = ::writev(fd, left.data() + first, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A write that takes nothing would take nothing again.
+        if (written <= 0)
+            throw EWriteError(kWriteErrorMessage);
+        auto done = static_cast<std::size_t>(written);
+        for (; first < left.size() && done >= left[first].iov_len; ++first)
+            done -= left[first].iov_len;
+        if (done > 0) {
+            left[first].iov_base = static_cast<std::uint8_t*>(left[first].iov_base) + done;
+            left[first].iov_len -= done;
+        }
+    }
+}
 
 void SaveWholeFile(const std::string& path, std::span<const std::span<const std::uint8_t>> pieces) {
     const std::string target = FollowLinks(path, path);
@@ -139,8 +159,7 @@ void SaveWholeFile(const std::string& path, std::span<const std::span<const std:
             CannotCreate(path, errno);
     }
 
-    for (const auto piece : pieces)
-        WriteWhole(fd, piece);
+    WritePieces(fd, pieces);
     if (::fsync(fd) != 0 || !temporary.File().Close())
         throw EWriteError(kWriteErrorMessage);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0)

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Copied pixels become opaque: a picture read from a file may carry anything in its fourth byte.
-constexpr std::uint32_t kOpaque = 0xFF000000u;
+// Copied pixels keep no fourth byte: a picture read from a file may carry anything there.
+constexpr std::uint32_t kColorBits = 0x00FFFFFFu;
 
 // A half-open interval [low, high) of one direction, clipped to [0, limit).
 struct Span {
@@ -73,8 +73,9 @@ void TCanvas::FillRect(const TRect& rect) {
     if (changed.Left < changed.Right) {
         const std::uint32_t pixel = PixelFromColor(Brush.Color());
         if (changed.Right - changed.Left == bitmap_.Width()) {
-            // Whole rows lie side by side in memory: one fill.
-            std::fill(bitmap_.ScanLine(changed.Top), bitmap_.ScanLine(changed.Bottom), pixel);
+            // Whole rows lie side by side in memory, the bottom one first: one fill.
+            std::fill(bitmap_.ScanLine(changed.Bottom - 1), bitmap_.ScanLine(changed.Top) + bitmap_.Width(),
+                      pixel);
         } else {
             for (auto y = changed.Top; y < changed.Bottom; ++y)
                 std::fill(bitmap_.ScanLine(y) + changed.Left, bitmap_.ScanLine(y) + changed.Right, pixel);
@@ -96,20 +97,20 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
         const std::int64_t firstColumn = std::max<std::int64_t>(dest.Left, 0);
         const std::int64_t firstRow = std::max<std::int64_t>(dest.Top, 0);
         // A copy within one bitmap reads from a snapshot, so that no pixel is read after it was overwritten.
-        std::vector<std::uint32_t> snapshot;
+        TBitmap snapshot;
         if (&from == &bitmap_)
-            snapshot.assign(from.Bits(),
-                            from.Bits() + static_cast<std::size_t>(from.Width()) * from.Height());
+            snapshot.Assign(
+                from.Width(), from.Height(),
+                {from.Bits(), from.Bits() + static_cast<std::size_t>(from.Width()) * from.Height()});
+        const TBitmap& reading = &from == &bitmap_ ? snapshot : from;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (rows[r] < 0)
                 continue;
-            const std::uint32_t* sourceRow =
-                snapshot.empty() ? from.ScanLine(rows[r])
-                                 : snapshot.data() + static_cast<std::size_t>(rows[r]) * from.Width();
+            const std::uint32_t* sourceRow = reading.ScanLine(rows[r]);
             std::uint32_t* destRow = bitmap_.ScanLine(static_cast<std::int32_t>(firstRow + r)) + firstColumn;
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 if (columns[c] >= 0)
-                    destRow[c] = sourceRow[columns[c]] | kOpaque;
+                    destRow[c] = sourceRow[columns[c]] & kColorBits;
             }
         }
     }

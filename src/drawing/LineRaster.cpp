@@ -42,7 +42,8 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
     if (dx == 0 && dy == 0)
         return;
     const Axis horizontal{from.X, dx, bitmap.Width(), 1};
-    const Axis vertical{from.Y, dy, bitmap.Height(), bitmap.Width()};
+    // Rows lie bottom row first: the pixel below is a row back in memory.
+    const Axis vertical{from.Y, dy, bitmap.Height(), -std::int64_t{bitmap.Width()}};
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const Axis& major = xMajor ? horizontal : vertical;
     const Axis& minor = xMajor ? vertical : horizontal;
@@ -80,7 +81,7 @@ void DrawThinLine(TBitmap& bitmap, TPoint from, TPoint to, std::uint32_t pixel) 
     const std::int64_t minorStep = minor.Sign() * minor.Stride;
     std::int64_t index = (major.Start + major.Sign() * static_cast<std::int64_t>(first)) * major.Stride +
                          (minor.Start + minor.Sign() * minorOffset) * minor.Stride;
-    std::uint32_t* const pixels = bitmap.ScanLine(0);
+    std::uint32_t* const pixels = bitmap.ScanLine(0); // (0, 0), from which the index counts
     for (auto count = static_cast<std::int64_t>(last - first) + 1; count > 0; --count) {
         pixels[index] = pixel;
         index += majorStep;

@@ -109,7 +109,7 @@ BmpRleDecoder::BmpRleDecoder(unsigned bitCount, const BmpColorTable& colors, std
     : bitCount_(bitCount), colors_(colors), pixels_(pixels), width_(width), height_(height) {}
 
 std::uint32_t* BmpRleDecoder::Line() const {
-    return pixels_ + static_cast<std::size_t>(height_ - 1 - row_) * static_cast<std::size_t>(width_);
+    return pixels_ + static_cast<std::size_t>(row_) * static_cast<std::size_t>(width_);
 }
 
 std::size_t BmpRleDecoder::Decode(std::span<const std::uint8_t> bytes, bool last) {

@@ -39,7 +39,7 @@ private:
 };
 
 // Decodes a BI_RLE8 (bitCount 8) or BI_RLE4 (bitCount 4) stream into a picture of width x height pixels
-// stored top row first, whose pixels are all 0 beforehand; the stream draws from the bottom row up. Pixels
+// stored bottom row first, whose pixels are all 0 beforehand; the stream draws from the bottom row up. Pixels
 // that the stream leaves unset stay 0. A run past the end of a row or a jump past the picture is clipped
 // there: nothing wraps onto the next row, and the stream ends at the top of the picture or at its own end.
 // The stream may come in pieces.

@@ -139,9 +139,10 @@ void DecodeRows(ByteSource& source, const InfoHeader& info, const BmpRowDecoder&
                 DecodedBitmap& picture) {
     const std::size_t width = static_cast<std::size_t>(picture.Width);
     const std::size_t rowLength = static_cast<std::size_t>(BmpRowLength(width, info.BitCount));
+    // The picture holds its rows bottom row first, as most files store them.
     const auto row = [&](std::int32_t stored) {
-        const std::int32_t y = info.Height > 0 ? picture.Height - 1 - stored : stored;
-        return picture.Pixels.data() + static_cast<std::size_t>(y) * width;
+        const std::int32_t held = info.Height > 0 ? stored : picture.Height - 1 - stored;
+        return picture.Pixels.data() + static_cast<std::size_t>(held) * width;
     };
     std::int32_t stored = 0;
     std::size_t x = 0;

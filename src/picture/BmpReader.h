@@ -11,7 +11,7 @@ class TBitmap;
 // The largest picture that a file may ask for: its pixels would take more memory than this.
 inline constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 30;
 
-// A picture read from BMP data: width x height pixels 0x00RRGGBB, top row first.
+// A picture read from BMP data: width x height pixels 0x00RRGGBB, bottom row first, as a TBitmap holds them.
 struct DecodedBitmap {
     std::int32_t Width = 0;
     std::int32_t Height = 0;

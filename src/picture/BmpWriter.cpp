@@ -1,49 +1,23 @@
 #include "picture/BmpWriter.h"
 
-#include "core/ErrorMessages.h"
-#include "core/Exceptions.h"
 #include "core/Files.h"
 #include "core/LittleEndian.h"
 #include "drawing/Bitmap.h"
-#include "picture/BmpFormat.h"
 
-#include <array>
-#include <new>
-#include <span>
+#include <bit>
 
-namespace {
+// The pixel memory is written as it stands, which holds the file's byte order on a little-endian processor.
+static_assert(std::endian::native == std::endian::little);
 
-// The rows bottom row first, each pixel 0x00RRGGBB stored as a little-endian number: blue, green, red and a
-// fourth byte of 0. Where the processor has AVX2 the loop runs twice as wide, which brings encoding close to
-// the speed of copying the bytes.
-[[gnu::target_clones("avx2", "default")]] void PutRows(const TBitmap& bitmap, std::uint8_t* out) {
-    const auto width = static_cast<std::size_t>(bitmap.Width());
-    for (std::int32_t y = bitmap.Height(); y-- > 0;) {
-        const std::uint32_t* pixels = bitmap.ScanLine(y);
-        for (std::size_t x = 0; x < width; ++x)
-            StoreLittleEndian<std::uint32_t>(out + 4 * x, pixels[x] & 0xFFFFFF);
-        out += 4 * width;
-    }
-}
-
-} // namespace
-
-std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
+BmpFilePieces::BmpFilePieces(const TBitmap& bitmap) {
     if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
-        return {};
+        return;
     const auto width = static_cast<std::uint32_t>(bitmap.Width());
     const auto height = static_cast<std::uint32_t>(bitmap.Height());
     const auto imageSize = static_cast<std::uint32_t>(BmpRowLength(width, 32) * height);
     const std::uint32_t pixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
 
-    // Every byte is then written straight into its place, with no copy between.
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.resize(pixelOffset + imageSize);
-    } catch (const std::bad_alloc&) {
-        throw EOutOfResources(kOutOfResourcesMessage);
-    }
-    std::uint8_t* const out = bytes.data();
+    std::uint8_t* const out = headers_.data();
     StoreLittleEndian<std::uint16_t>(out + 0, kBmpSignature);           // bfType, "BM"
     StoreLittleEndian<std::uint32_t>(out + 2, pixelOffset + imageSize); // bfSize
     StoreLittleEndian<std::uint16_t>(out + 6, 0);                       // bfReserved1
@@ -61,17 +35,16 @@ std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
     StoreLittleEndian<std::uint32_t>(out + 46, 0);                      // biClrUsed
     StoreLittleEndian<std::uint32_t>(out + 50, 0);                      // biClrImportant
 
-    PutRows(bitmap, out + pixelOffset);
-    return bytes;
+    // The bitmap's pixels 0x00RRGGBB lie in memory as little-endian numbers: blue, green, red and 0, the
+    // bytes of a 32-bit pixel; and its rows, of 4 * width bytes, need no filling up.
+    const std::span<const std::uint8_t> headers(headers_);
+    pieces_ = {headers.first(kBmpFileHeaderSize),
+               headers.subspan(kBmpFileHeaderSize),
+               {reinterpret_cast<const std::uint8_t*>(bitmap.Bits()), imageSize}};
+    count_ = pieces_.size();
 }
 
 void SaveBitmapToFile(const TBitmap& bitmap, const std::string& fileName) {
-    const std::vector<std::uint8_t> bytes = EncodeBitmap(bitmap);
-    const std::span<const std::uint8_t> all(bytes);
-    // File header, info header and pixel array, each in one write.
-    std::array<std::span<const std::uint8_t>, 3> pieces;
-    if (!bytes.empty())
-        pieces = {all.first(kBmpFileHeaderSize), all.subspan(kBmpFileHeaderSize, kBmpInfoHeaderSize),
-                  all.subspan(kBmpFileHeaderSize + kBmpInfoHeaderSize)};
-    SaveWholeFile(fileName, pieces);
+    const BmpFilePieces file(bitmap);
+    SaveWholeFile(fileName, file.Pieces());
 }

@@ -2,6 +2,7 @@
 
 #include "core/ErrorMessages.h"
 #include "ui/Form.h"
+#include "ui/TextFont.h"
 
 #include <QDir>
 #include <QIcon>
@@ -37,6 +38,7 @@ TApplication::TApplication(int& argc, char** argv, ErrorBox errorBox)
     Application = this;
     // Every window without an icon of its own, the main window among them, shows the program's.
     setWindowIcon(MainIcon());
+    UsePackageFont();
 }
 
 TApplication::~TApplication() {

@@ -51,6 +51,16 @@ TShiftState ShiftStateOf(const QMouseEvent& event, bool doubleClick) {
     return shift;
 }
 
+// The rows of the band through which the surface is shown: a band of the surface's width stays in the
+// processor's cache while it is filled and shown.
+constexpr int kBandRows = 64;
+
+// Pixels of the surface as Qt shows them: opaque.
+void ShowablePixels(const std::uint32_t* pixels, int count, std::uint32_t* shown) {
+    for (int x = 0; x < count; ++x)
+        shown[x] = pixels[x] | 0xFF000000u;
+}
+
 QAccessibleInterface* PictureAreaAccessible(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
@@ -122,17 +132,27 @@ void TImage::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), buttonFace);
         return;
     }
-    // The surface's pixels are opaque 0xAARRGGBB, which Qt shows as they stand. As an image of the device
-    // pixel ratio it covers one device pixel per pixel; at a ratio of 1 that is a plain copy.
-    QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(), surface_->Height(),
-                 qsizetype{surface_->Width()} * 4, QImage::Format_RGB32);
+    // One surface pixel covers one device pixel. The surface holds its rows bottom row first with a fourth
+    // byte of 0, as its file does; Qt shows rows top row first with a fourth byte of 0xFF (opaque). So the
+    // device pixels under what is shown go through a band of rows made that way, which is reused.
     const qreal ratio = devicePixelRatio();
-    image.setDevicePixelRatio(ratio);
-    const QRect surfaceRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+    const QRect surfaceRect(QPoint(0, 0), (QSizeF(surface_->Width(), surface_->Height()) / ratio).toSize());
     const QRect shown = event->rect() & surfaceRect;
-    if (!shown.isEmpty()) {
-        const QRectF source(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
-        painter.drawImage(QRectF(shown), image, source & QRectF(image.rect()));
+    const QRect source =
+        QRectF(QPointF(shown.topLeft()) * ratio, QSizeF(shown.size()) * ratio).toAlignedRect() &
+        QRect(0, 0, surface_->Width(), surface_->Height());
+    if (!shown.isEmpty() && !source.isEmpty()) {
+        if (band_.isNull())
+            band_ = QImage(surface_->Width(), std::min(kBandRows, surface_->Height()), QImage::Format_RGB32);
+        for (int top = source.top(); top <= source.bottom(); top += band_.height()) {
+            const int rows = std::min(band_.height(), source.bottom() + 1 - top);
+            for (int row = 0; row < rows; ++row)
+                ShowablePixels(surface_->ScanLine(top + row) + source.left(), source.width(),
+                               reinterpret_cast<std::uint32_t*>(band_.scanLine(row)));
+            painter.drawImage(
+                QRectF(QPointF(source.left(), top) / ratio, QSizeF(source.width(), rows) / ratio), band_,
+                QRectF(0, 0, source.width(), rows));
+        }
     }
     for (const QRect& beyond : QRegion(event->rect()).subtracted(shown))
         painter.fillRect(beyond, buttonFace);

@@ -2,6 +2,7 @@
 
 #include "core/Types.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -85,4 +86,6 @@ private:
     bool Delivered(const QPointF& position) const;
 
     std::unique_ptr<TBitmap> surface_;
+    // The rows of the surface on their way to the screen.
+    QImage band_;
 };

@@ -3,8 +3,10 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpWriter.h"
+#include "support/BmpFixture.h"
 #include "support/DialogScript.h"
 #include "support/FileBytes.h"
+#include "support/SavedBytes.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
 #include "ui/Commands.h"
@@ -37,10 +39,7 @@ protected:
     }
 
     const TBitmap& Surface() { return form->Image->Canvas().Bitmap(); }
-    std::vector<std::uint32_t> Pixels() {
-        return {Surface().Bits(),
-                Surface().Bits() + static_cast<std::size_t>(Surface().Width()) * Surface().Height()};
-    }
+    PixelRows Pixels() { return RowsOf(Surface()); }
 
     TempFolder folder;
     std::unique_ptr<TMainForm> form;
@@ -56,7 +55,7 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     Answers = {saved};
     form->FileSave->trigger();
     EXPECT_EQ(SavePresets, std::vector<std::string>{""});
-    EXPECT_EQ(ReadBytes(saved), EncodeBitmap(Surface()));
+    EXPECT_EQ(ReadBytes(saved), SavedBytes(Surface()));
     EXPECT_EQ(form->windowTitle(), Caption(saved));
 
     // With the window made smaller, an open copies no more than the picture area shows at that moment.
@@ -72,23 +71,21 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     picture.Canvas().FillRect({0, 0, 700, 700});
     const std::string opened = folder.Path("opened.bmp");
     SaveBitmapToFile(picture, opened);
-    const std::vector<std::uint32_t> drawn = Pixels();
+    const PixelRows drawn = Pixels();
     Answers = {opened};
     form->FileOpen->trigger();
-    const std::vector<std::uint32_t> now = Pixels();
+    const PixelRows now = Pixels();
     std::size_t wrong = 0;
     for (int y = 0; y < Surface().Height(); ++y)
-        for (int x = 0; x < Surface().Width(); ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * Surface().Width() + x;
-            wrong += now[i] != (x < areaWidth && y < areaHeight ? PixelFromColor(clRed) : drawn[i]);
-        }
+        for (int x = 0; x < Surface().Width(); ++x)
+            wrong += now[y][x] != (x < areaWidth && y < areaHeight ? PixelFromColor(clRed) : drawn[y][x]);
     EXPECT_EQ(wrong, 0u);
     EXPECT_EQ(Surface().Width(), 884);
     EXPECT_EQ(form->windowTitle(), Caption(opened));
 
     // A missing file: the open error is reported, and the surface and the caption stay.
     const std::string missing = folder.Path("missing.bmp");
-    const std::vector<std::uint32_t> before = Pixels();
+    const PixelRows before = Pixels();
     Answers = {missing};
     form->FileOpen->trigger();
     ASSERT_EQ(ErrorBoxes().size(), 1u);
@@ -100,7 +97,7 @@ TEST_F(MainWindowDocument, SaveOpenAndAFailedOpenThroughTheWindowsCommands) {
     // Save goes to the file opened last, at the surface's size; the save dialog still offers its own path,
     // and the open dialog the path whose open failed.
     form->FileSave->trigger();
-    EXPECT_EQ(ReadBytes(opened), EncodeBitmap(Surface()));
+    EXPECT_EQ(ReadBytes(opened), SavedBytes(Surface()));
     Answers = {std::nullopt, std::nullopt};
     form->FileSaveAs->trigger();
     form->FileOpen->trigger();

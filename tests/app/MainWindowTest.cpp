@@ -124,7 +124,10 @@ TEST_F(MainWindow, MouseReachesTheAreaAsTheFrameworkDeliversIt) {
     Press(10, 10);
     Move(-20, -40);
     {
-        const ExpectedQtWarning outside(QStringLiteral("Mouse event at 40000, 53 occurs outside"));
+        // Where the area lies in the window depends on the menu bar's font.
+        const QPoint beyond = At(40000, 5);
+        const ExpectedQtWarning outside(
+            QStringLiteral("Mouse event at %1, %2 occurs outside").arg(beyond.x()).arg(beyond.y()));
         Move(40000, 5);
     }
     Release(-20, -40);

@@ -3,6 +3,7 @@
 // has.
 #include "app/Unit1.h"
 #include "core/ErrorMessages.h"
+#include "ui/TextFont.h"
 #include "ui/ToolBar.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,12 @@
 #include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QToolTip>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,14 +28,19 @@ struct ShownText {
     QFont font;
 };
 
-// How many glyphs of the text, laid out in the font with Qt's fallback, are glyph 0, the missing-glyph box.
-int MissingGlyphs(const ShownText& shown) {
+// The text laid out in the font, with Qt's fallback to other fonts for glyphs the font lacks.
+QList<QGlyphRun> GlyphRuns(const ShownText& shown) {
     QTextLayout layout(shown.text, shown.font);
     layout.beginLayout();
     layout.createLine().setNumColumns(static_cast<int>(shown.text.size()));
     layout.endLayout();
+    return layout.glyphRuns();
+}
+
+// How many glyphs of the text are glyph 0, the missing-glyph box.
+int MissingGlyphs(const ShownText& shown) {
     int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns())
+    for (const QGlyphRun& run : GlyphRuns(shown))
         for (const quint32 glyph : run.glyphIndexes())
             missing += glyph == 0 ? 1 : 0;
     return missing;
@@ -76,4 +84,16 @@ TEST(TextGlyphs, EveryCaptionMenuTextTipAndErrorMessageHasItsGlyphs) {
     for (const ShownText& shown : TextsOf(form))
         EXPECT_EQ(MissingGlyphs(shown), 0)
             << shown.text.toStdString() << " in " << shown.font.family().toStdString();
+}
+
+// Where the system has one of the Japanese fonts the package depends on, every text is drawn in it alone: Qt
+// never needs another font for a glyph, and so never runs fontconfig's search for one.
+TEST(TextGlyphs, WithThePackagesFontEveryTextIsDrawnInItAlone) {
+    const std::optional<std::string> family = PackageFontFamily(InstalledFonts());
+    if (!family)
+        GTEST_SKIP() << "none of the package's Japanese fonts is installed";
+    const TMainForm form;
+    for (const ShownText& shown : TextsOf(form))
+        for (const QGlyphRun& run : GlyphRuns(shown))
+            EXPECT_EQ(run.rawFont().familyName().toStdString(), *family) << shown.text.toStdString();
 }

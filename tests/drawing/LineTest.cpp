@@ -410,7 +410,7 @@ TEST(WideLine, PixelsTakeThePenColourWithoutBlending) {
     canvas.MoveTo(3, 3);
     canvas.LineTo(15, 12);
     for (const auto& [x, y] : Painted(bitmap))
-        EXPECT_EQ(bitmap.ScanLine(y)[x], 0xFFFF0000u);
+        EXPECT_EQ(bitmap.ScanLine(y)[x], 0x00FF0000u); // red, and a fourth byte of 0
 }
 
 TEST(Clipping, ExtremeCoordinatesDrawOnlyTheVisiblePart) {

@@ -1,4 +1,5 @@
 #include "Surface.h"
+#include "support/BmpFixture.h"
 #include "support/Int32Limits.h"
 
 #include "drawing/PenColors.h"
@@ -17,17 +18,20 @@ PixelSet Block(std::int32_t left, std::int32_t top, std::int32_t right, std::int
     return pixels;
 }
 
-// A bitmap whose pixel (x, y) is 1000 * y + x + 1, so that every pixel tells where it came from.
-void Numbered(TBitmap& bitmap, std::int32_t width, std::int32_t height) {
-    std::vector<std::uint32_t> pixels;
-    for (std::int32_t y = 0; y < height; ++y)
-        for (std::int32_t x = 0; x < width; ++x)
-            pixels.push_back(static_cast<std::uint32_t>(1000 * y + x + 1));
-    bitmap.Assign(width, height, std::move(pixels));
-}
-
 std::uint32_t Number(std::int32_t x, std::int32_t y) {
     return static_cast<std::uint32_t>(1000 * y + x + 1);
+}
+
+// A fourth byte such as a picture read from a file may carry; a copy drops it.
+constexpr std::uint32_t kFourthByte = 0xAB000000u;
+
+// A bitmap whose pixel (x, y) is Number(x, y), so that every pixel tells where it came from, with a fourth
+// byte.
+void Numbered(TBitmap& bitmap, std::int32_t width, std::int32_t height) {
+    bitmap.SetSize(width, height);
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            bitmap.ScanLine(y)[x] = kFourthByte | Number(x, y);
 }
 
 TEST(Canvas, StartsWithBlackPenOfWidthOneWhiteBrushAtOrigin) {
@@ -103,9 +107,6 @@ TEST(FillRect, FixedSquareOnSmallerAndLargerSurfaces) {
     EXPECT_EQ(Painted(large), outside);
 }
 
-// Copied pixels come out opaque whatever the source's fourth byte holds.
-constexpr std::uint32_t kOpaque = 0xFF000000u;
-
 TEST(CopyRect, CopiesClipsAndScales) {
     struct Case {
         const char* name;
@@ -163,7 +164,7 @@ TEST(CopyRect, CopiesClipsAndScales) {
 
         PixelSet expectedPainted;
         for (const auto& [to, from] : c.expected) {
-            EXPECT_EQ(dest.ScanLine(to.Y)[to.X], Number(from.X, from.Y) | kOpaque) << to.X << "," << to.Y;
+            EXPECT_EQ(dest.ScanLine(to.Y)[to.X], Number(from.X, from.Y)) << to.X << "," << to.Y;
             expectedPainted.insert({to.X, to.Y});
         }
         EXPECT_EQ(Painted(dest), expectedPainted);
@@ -179,8 +180,7 @@ TEST(CopyRect, OverlappingCopyWithinOneBitmapReadsTheOriginal) {
     Numbered(bitmap, 6, 1);
     bitmap.Canvas().CopyRect({1, 0, 6, 1}, bitmap.Canvas(), {0, 0, 5, 1});
     const std::vector<std::uint32_t> row(bitmap.ScanLine(0), bitmap.ScanLine(0) + 6);
-    EXPECT_EQ(row, (std::vector<std::uint32_t>{1, kOpaque | 1, kOpaque | 2, kOpaque | 3, kOpaque | 4,
-                                               kOpaque | 5}));
+    EXPECT_EQ(row, (std::vector<std::uint32_t>{kFourthByte | 1, 1, 2, 3, 4, 5}));
 }
 
 // The view repaints after every operation that may change pixels, and after nothing else.
@@ -229,8 +229,7 @@ bool IsEmpty(const TRect& rect) {
 // Runs the operation on the canvas and returns the rectangle it reported and the pixels it changed.
 std::pair<TRect, PixelSet> Reported(TCanvas& canvas, const std::function<void()>& operation) {
     const TBitmap& bitmap = canvas.Bitmap();
-    const std::vector<std::uint32_t> before(bitmap.Bits(),
-                                            bitmap.Bits() + std::ptrdiff_t{bitmap.Width()} * bitmap.Height());
+    const PixelRows before = RowsOf(bitmap);
     std::vector<TRect> reports;
     canvas.OnChange = [&](const TRect& changed) { reports.push_back(changed); };
     operation();
@@ -239,7 +238,7 @@ std::pair<TRect, PixelSet> Reported(TCanvas& canvas, const std::function<void()>
     PixelSet changed;
     for (std::int32_t y = 0; y < bitmap.Height(); ++y)
         for (std::int32_t x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.ScanLine(y)[x] != before[static_cast<std::size_t>(y) * bitmap.Width() + x])
+            if (bitmap.ScanLine(y)[x] != before[y][x])
                 changed.insert({x, y});
     return {reports.empty() ? TRect{} : reports.front(), changed};
 }

@@ -6,11 +6,14 @@
 #include "support/BmpFixture.h"
 #include "support/FailureOf.h"
 #include "support/FileBytes.h"
+#include "support/SavedBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -18,10 +21,12 @@
 #include <iterator>
 #include <sched.h>
 #include <set>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +67,67 @@ public:
 
 private:
     int fd_;
+};
+
+// While one lives, every writev to a file in the folder transfers 1 to 61 bytes, or fails with EINTR, in a
+// fixed pattern, as writes may when a signal comes or on a network file system. The test program defines
+// writev itself for this, so the code under test stays as it ships.
+class ShortWrites {
+public:
+    explicit ShortWrites(const std::string& folder) {
+        state_ = {.Folder = folder + "/", .Draw = 0, .Short = 0, .Interrupted = 0};
+        active_ = true;
+    }
+    ~ShortWrites() { active_ = false; }
+    ShortWrites(const ShortWrites&) = delete;
+    ShortWrites& operator=(const ShortWrites&) = delete;
+
+    // How many writes came back short, and how many were interrupted.
+    static int Short() { return state_.Short; }
+    static int Interrupted() { return state_.Interrupted; }
+
+    static ssize_t Write(int fd, const iovec* pieces, int count) {
+        using Writev = ssize_t (*)(int, const iovec*, int);
+        static const auto library = reinterpret_cast<Writev>(::dlsym(RTLD_NEXT, "writev"));
+        if (!active_ || !InFolder(fd))
+            return library(fd, pieces, count);
+        if (++state_.Draw % 5 == 0) {
+            ++state_.Interrupted;
+            errno = EINTR;
+            return -1;
+        }
+        // The pieces cut after the bytes this write transfers.
+        std::size_t left = 1 + state_.Draw * 7919 % 61;
+        std::vector<iovec> cut;
+        for (int i = 0; i < count && left > 0; ++i) {
+            cut.push_back({pieces[i].iov_base, std::min(left, pieces[i].iov_len)});
+            left -= cut.back().iov_len;
+        }
+        const ssize_t written = library(fd, cut.data(), static_cast<int>(cut.size()));
+        std::size_t asked = 0;
+        for (int i = 0; i < count; ++i)
+            asked += pieces[i].iov_len;
+        state_.Short += written >= 0 && static_cast<std::size_t>(written) < asked ? 1 : 0;
+        return written;
+    }
+
+private:
+    static bool InFolder(int fd) {
+        char target[PATH_MAX];
+        const ssize_t length =
+            ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+        return length > 0 &&
+               std::string_view(target, static_cast<std::size_t>(length)).starts_with(state_.Folder);
+    }
+
+    struct State {
+        std::string Folder;
+        std::size_t Draw;
+        int Short;
+        int Interrupted;
+    };
+    static inline State state_;
+    static inline bool active_ = false;
 };
 
 TBitmap& Picture() {
@@ -142,7 +208,7 @@ TEST_F(BmpFileTest, OpenFailures) {
 // Files far longer than their picture, made sparse so that they take no disk space: reading takes the
 // headers, the colour table's first 256 entries and the pixels, and never touches the rest.
 TEST_F(BmpFileTest, ReadingStopsAtThePictureInAHugeFile) {
-    std::vector<std::uint8_t> picture = EncodeBitmap(Picture());
+    std::vector<std::uint8_t> picture = SavedBytes(Picture());
     // Garbage right after the pixels, then the hole.
     picture.resize(picture.size() + 100, 'x');
     PixelRows pictureRows(10, std::vector<std::uint32_t>(10));
@@ -239,13 +305,30 @@ TEST_F(BmpFileTest, SaveWritesTheEncodedBytesToANewFile) {
     const mode_t umask = ::umask(027);
     SaveBitmapToFile(Picture(), Path("new.bmp"));
     ::umask(umask);
-    EXPECT_EQ(ReadBytes(Path("new.bmp")), EncodeBitmap(Picture()));
+    EXPECT_EQ(ReadBytes(Path("new.bmp")), SavedBytes(Picture()));
     EXPECT_EQ(fs::status(Path("new.bmp")).permissions(), fs::perms(0640));
     EXPECT_EQ(Entries(folder_.Folder()), std::set<std::string>{"new.bmp"});
 
     TBitmap read;
     LoadBitmapFromFile(read, Path("new.bmp"));
     EXPECT_EQ(read.ScanLine(9)[0], 0x123456u);
+}
+
+// A write that stops short is taken up where it stopped, one that a signal interrupts is made again.
+TEST_F(BmpFileTest, SaveWritesWholeThroughShortAndInterruptedWrites) {
+    TBitmap picture;
+    picture.SetSize(30, 20);
+    for (std::int32_t y = 0; y < 20; ++y)
+        for (std::int32_t x = 0; x < 30; ++x)
+            picture.ScanLine(y)[x] = static_cast<std::uint32_t>(y << 8 | x);
+    {
+        const ShortWrites shortWrites(folder_.Folder());
+        SaveBitmapToFile(picture, Path("short.bmp"));
+        EXPECT_GT(ShortWrites::Short(), 10);
+        EXPECT_GT(ShortWrites::Interrupted(), 10);
+    }
+    EXPECT_EQ(ReadBytes(Path("short.bmp")), SavedBytes(picture));
+    EXPECT_EQ(Entries(folder_.Folder()), std::set<std::string>{"short.bmp"});
 }
 
 TEST_F(BmpFileTest, SaveReplacesAFileKeepingItsBitsAndTheLinksToIt) {
@@ -256,14 +339,14 @@ TEST_F(BmpFileTest, SaveReplacesAFileKeepingItsBitsAndTheLinksToIt) {
     SaveBitmapToFile(Picture(), Path("link-to-link.bmp"));
     EXPECT_TRUE(fs::is_symlink(Path("link-to-link.bmp")));
     EXPECT_TRUE(fs::is_symlink(Path("link.bmp")));
-    EXPECT_EQ(ReadBytes(Path("old.bmp")), EncodeBitmap(Picture()));
+    EXPECT_EQ(ReadBytes(Path("old.bmp")), SavedBytes(Picture()));
     EXPECT_EQ(fs::status(Path("old.bmp")).permissions(), fs::perms(0604));
 
     // A link to no file yet makes the file it names.
     fs::create_symlink("made.bmp", Path("dangling.bmp"));
     SaveBitmapToFile(Picture(), Path("dangling.bmp"));
     EXPECT_TRUE(fs::is_symlink(Path("dangling.bmp")));
-    EXPECT_EQ(ReadBytes(Path("made.bmp")), EncodeBitmap(Picture()));
+    EXPECT_EQ(ReadBytes(Path("made.bmp")), SavedBytes(Picture()));
 
     // An empty bitmap leaves an empty file.
     SaveBitmapToFile(TBitmap(), Path("old.bmp"));
@@ -358,8 +441,9 @@ TEST_F(BmpFileTest, FailedSaveInAReadOnlyFolderLeavesTheOldFile) {
 }
 
 // Memory that runs out, as a limit on the address space gives it in a child process, raises the program's
-// errors with their texts, and the picture read into stays as it was. The sanitizers reserve address space of
-// their own and end the process instead, so there the test cannot run.
+// errors with their texts, and the picture read into stays as it was. A save takes no memory for its picture:
+// it writes the surface's own, where a copy would not fit. The sanitizers reserve address space of their own
+// and end the process instead, so there the test cannot run.
 TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer takes the place of a failed allocation";
@@ -369,7 +453,7 @@ TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
 #endif
 #endif
     TBitmap surface;
-    surface.SetSize(4096, 4096); // 64 MiB to encode
+    surface.SetSize(4096, 4096); // 64 MiB, more than the limit leaves
     // 256 MiB of pixels, below the limit on what a file may ask for.
     WriteBytes(Path("large.bmp"), BuildBmp({.Width = 8192, .Height = 8192, .BitCount = 32}));
     ExpectInChild(
@@ -385,9 +469,11 @@ TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
             TBitmap bitmap;
             bitmap.Assign(1, 1, {0x123456});
             const std::string failures = FailureOf([&] { LoadBitmapFromFile(bitmap, Path("large.bmp")); }) +
-                                         "|" + FailureOf([&] { EncodeBitmap(surface); });
-            const std::string expected = noMemory + "|EOutOfResources " + kOutOfResourcesMessage;
-            const bool ok = failures == expected && bitmap.Width() == 1 && bitmap.ScanLine(0)[0] == 0x123456;
+                                         "|" +
+                                         FailureOf([&] { SaveBitmapToFile(surface, Path("saved.bmp")); });
+            const bool ok = failures == noMemory + "|" && bitmap.Width() == 1 &&
+                            bitmap.ScanLine(0)[0] == 0x123456 &&
+                            fs::file_size(Path("saved.bmp")) == 54 + std::uintmax_t{4096} * 4096 * 4;
             if (!ok)
                 std::fprintf(stderr, "%s\n", failures.c_str());
             return ok ? kPassed : kFailed;
@@ -396,3 +482,9 @@ TEST_F(BmpFileTest, MemoryThatRunsOutRaisesTheProgramsErrors) {
 }
 
 } // namespace
+
+// The C library declares it with reserved names, which code of ours does not take.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" ssize_t writev(int fd, const iovec* pieces, int count) {
+    return ShortWrites::Write(fd, pieces, count);
+}

@@ -2,9 +2,11 @@
 #include "drawing/Bitmap.h"
 #include "drawing/Canvas.h"
 #include "picture/BmpWriter.h"
+#include "support/BmpFixture.h"
 #include "support/DialogScript.h"
 #include "support/FailureOf.h"
 #include "support/FileBytes.h"
+#include "support/SavedBytes.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +23,12 @@ namespace fs = std::filesystem;
 
 using Answer = std::optional<std::string>; // the path the user accepts, or nothing for a cancel
 
-// An opaque picture whose every pixel tells its place and which picture it belongs to.
+// A picture whose every pixel tells its place and which picture it belongs to.
 void Paint(TBitmap& bitmap, std::int32_t width, std::int32_t height, std::uint32_t mark) {
     bitmap.SetSize(width, height);
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x)
-            bitmap.ScanLine(y)[x] = 0xFF000000u | mark | static_cast<std::uint32_t>(y << 8 | x);
-}
-
-std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
-    return {bitmap.Bits(), bitmap.Bits() + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height()};
+            bitmap.ScanLine(y)[x] = mark | static_cast<std::uint32_t>(y << 8 | x);
 }
 
 // The main window reduced to what the document commands see: a drawn-on surface, a picture area, a caption
@@ -89,7 +87,7 @@ TEST_F(DocumentCommands, SaveWithoutAFileAsksForOneAndWritesOnlyWhenAccepted) {
         EXPECT_EQ(fs::exists(folder.Path("new")), c.written);
         if (c.written) {
             // Written under exactly the accepted name, no extension added.
-            EXPECT_EQ(ReadBytes(folder.Path("new")), EncodeBitmap(window.surface));
+            EXPECT_EQ(ReadBytes(folder.Path("new")), SavedBytes(window.surface));
         }
         EXPECT_EQ(EntryCount(), c.written ? 1u : 0u);
         fs::remove(folder.Path("new"));
@@ -102,7 +100,7 @@ TEST_F(DocumentCommands, SaveAsOntoAnExistingFileReplacesItAndSaveThenGoesThereW
     std::ofstream(path) << "what was there";
     window.Answers = {path};
     window.ExecuteFileSaveAs();
-    EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
+    EXPECT_EQ(ReadBytes(path), SavedBytes(window.surface));
     EXPECT_EQ(window.caption, "るぽぱむ - " + path);
 
     window.surface.Canvas().Pen.SetColor(clBlack);
@@ -110,7 +108,7 @@ TEST_F(DocumentCommands, SaveAsOntoAnExistingFileReplacesItAndSaveThenGoesThereW
     window.surface.Canvas().LineTo(7, 5);
     window.caption = "changed";
     window.ExecuteFileSave();
-    EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
+    EXPECT_EQ(ReadBytes(path), SavedBytes(window.surface));
     EXPECT_EQ(window.caption, "るぽぱむ - " + path);
     EXPECT_EQ(window.saveDialogsShown, 1);
 }
@@ -138,7 +136,7 @@ TEST_F(DocumentCommands, OpenCopiesThePicturesTopLeftCornerUpToThePictureAreasSi
         Paint(picture, c.pictureWidth, c.pictureHeight, 0x00005500);
         const std::string path = folder.Path(std::string(c.name) + ".bmp");
         SaveBitmapToFile(picture, path);
-        const std::vector<std::uint32_t> before = Pixels(window.surface);
+        const PixelRows before = RowsOf(window.surface);
 
         window.Answers = {path};
         window.ExecuteFileOpen();
@@ -149,14 +147,14 @@ TEST_F(DocumentCommands, OpenCopiesThePicturesTopLeftCornerUpToThePictureAreasSi
             for (std::int32_t x = 0; x < 8; ++x) {
                 const bool copied =
                     x < std::min(c.pictureWidth, c.areaWidth) && y < std::min(c.pictureHeight, c.areaHeight);
-                EXPECT_EQ(window.surface.ScanLine(y)[x], copied ? picture.ScanLine(y)[x] : before[y * 8 + x])
+                EXPECT_EQ(window.surface.ScanLine(y)[x], copied ? picture.ScanLine(y)[x] : before[y][x])
                     << x << "," << y;
             }
         EXPECT_EQ(window.currentFileName, path);
         EXPECT_EQ(window.caption, "るぽぱむ - " + path);
 
         window.ExecuteFileSave();
-        EXPECT_EQ(ReadBytes(path), EncodeBitmap(window.surface));
+        EXPECT_EQ(ReadBytes(path), SavedBytes(window.surface));
     }
 }
 
@@ -176,17 +174,17 @@ TEST_F(DocumentCommands, AFailedOpenReportsItsErrorAndChangesNothing) {
         {folder.Path("short.bmp"), "EReadError ストリームからの読み込みエラー"},
     };
     for (const auto& c : cases) {
-        const std::vector<std::uint32_t> before = Pixels(window.surface);
+        const PixelRows before = RowsOf(window.surface);
         window.Answers = {c.path};
         EXPECT_EQ(FailureOf([&] { window.ExecuteFileOpen(); }), c.failure);
-        EXPECT_EQ(Pixels(window.surface), before);
+        EXPECT_EQ(RowsOf(window.surface), before);
         EXPECT_EQ(window.currentFileName, current);
         EXPECT_EQ(window.caption, "るぽぱむ - " + current);
     }
     // A save after it still goes to the file that was current before.
     window.surface.ScanLine(1)[1] = 0;
     window.ExecuteFileSave();
-    EXPECT_EQ(ReadBytes(current), EncodeBitmap(window.surface));
+    EXPECT_EQ(ReadBytes(current), SavedBytes(window.surface));
 }
 
 TEST_F(DocumentCommands, AFailedSaveAsKeepsTheNewFileNameButTheOldCaption) {

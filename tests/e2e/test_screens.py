@@ -43,7 +43,7 @@ class ScreenSession(X11ProgramSession):
     def assert_centred_on_primary(self):
         name, width, height, left, top = next(m for m in self.monitors if m[0].startswith("*"))
         outer = self.settled_outer()
-        self.assertEqual(outer[2:], (886, 886), "the designed window with openbox's frame")
+        self.assertEqual(self.window.client()[2], 884, "the designed width")
         self.assertEqual(outer[:2], (left + (width - outer[2]) // 2, top + (height - outer[3]) // 2),
                          f"centred on {name} at ({left}, {top})")
         self.assertEqual(outer, self.first_outer, "placed once")

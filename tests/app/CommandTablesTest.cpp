@@ -243,7 +243,7 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         const QIcon icon = form->ImageList->Icon(row.imageIndex, 16);
         EXPECT_EQ(toolButton->icon().isNull(), icon.isNull());
         if (!icon.isNull()) {
-            EXPECT_EQ(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
+            EXPECT_TRUE(SameImage(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage()));
         }
     }
 }
@@ -254,8 +254,7 @@ TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {
     ASSERT_EQ(images.Count(), 19);
     for (int index = 0; index < images.Count(); ++index) {
         const QImage expected(QStringLiteral(":/icons/16/%1.png").arg(index, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(images.Icon(index, 16).pixmap(16).toImage().convertToFormat(expected.format()), expected)
-            << index;
+        EXPECT_TRUE(SameImage(images.Icon(index, 16).pixmap(16).toImage(), expected)) << index;
     }
     for (const int outside : {-1, 19, 43})
         EXPECT_TRUE(images.Icon(outside, 16).isNull()) << outside;

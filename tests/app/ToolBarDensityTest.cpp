@@ -118,7 +118,7 @@ TEST(ToolBarDensity, ButtonsSeparatorsAndIconsAtEachScreen) {
             }
             // The one picture drawn for the size, which nothing can scale.
             EXPECT_EQ(button->icon().availableSizes(), QList<QSize>({drawn.size()}));
-            EXPECT_EQ(button->icon().pixmap(drawn.size()).toImage().convertToFormat(drawn.format()), drawn);
+            EXPECT_TRUE(SameImage(button->icon().pixmap(drawn.size()).toImage(), drawn));
         }
         EXPECT_EQ(gap, screen.gaps.end()) << "three separators";
     }

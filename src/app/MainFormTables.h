@@ -14,6 +14,8 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // Which class a command is: a plain one whose behaviour is its handler, or one of the standard commands that
 // bring their own.
@@ -163,17 +165,28 @@ consteval int CommandIndex(std::string_view name, CommandKind kind) {
     return CommandIndex(name);
 }
 
+template <auto> struct ConstantOf {};
+
+// For each command, whether that handler is its handler (nullptr: whether it has none). The handlers are
+// compared as template arguments: GCC's -fsanitize=null makes no comparison of member pointers a constant
+// expression.
+template <CommandDescription::Handler handler>
+inline constexpr auto kServedBy = []<std::size_t... index>(std::index_sequence<index...>) {
+    return std::array{std::is_same_v<ConstantOf<kCommands[index].OnExecute>, ConstantOf<handler>>...};
+}
+(std::make_index_sequence<std::size(kCommands)>());
+
 // Every command does something: a plain or a file command has a handler, and the exit command, whose
 // behaviour is its own, none. The accept handlers read the dialog of the command they are named for, so each
 // serves that command alone.
 consteval bool EveryCommandHasItsHandler() {
-    for (const CommandDescription& command : kCommands) {
-        if ((command.Kind == CommandKind::FileExit) != (command.OnExecute == nullptr))
+    for (std::size_t index = 0; index < std::size(kCommands); ++index) {
+        const CommandDescription& command = kCommands[index];
+        if ((command.Kind == CommandKind::FileExit) != kServedBy<nullptr>[index])
             throw "a command without a handler does nothing, and the exit command takes none";
-        if (command.OnExecute == &TMainForm::FileOpenAccept && command.Name != std::string_view("FileOpen"))
+        if (kServedBy<&TMainForm::FileOpenAccept>[index] && command.Name != std::string_view("FileOpen"))
             throw "FileOpenAccept reads FileOpen's dialog: it serves FileOpen alone";
-        if (command.OnExecute == &TMainForm::FileSaveAsAccept &&
-            command.Name != std::string_view("FileSaveAs"))
+        if (kServedBy<&TMainForm::FileSaveAsAccept>[index] && command.Name != std::string_view("FileSaveAs"))
             throw "FileSaveAsAccept reads FileSaveAs's dialog: it serves FileSaveAs alone";
     }
     return true;
@@ -184,11 +197,12 @@ static_assert(EveryCommandHasItsHandler());
 // Tag is the index of a colour in kPenColors (src/drawing/PenColors.h), and each colour has one command.
 consteval bool EveryPenColourHasOneCommand() {
     std::array<int, kPenColors.size()> commands{};
-    for (const CommandDescription& command : kCommands)
-        if (command.OnExecute == &TMainForm::ColorBlackExecute) {
-            if (command.Tag < 0 || command.Tag >= static_cast<std::int32_t>(kPenColors.size()))
+    for (std::size_t index = 0; index < std::size(kCommands); ++index)
+        if (kServedBy<&TMainForm::ColorBlackExecute>[index]) {
+            const std::int32_t tag = kCommands[index].Tag;
+            if (tag < 0 || tag >= static_cast<std::int32_t>(kPenColors.size()))
                 throw "a colour command's Tag has no colour in kPenColors";
-            ++commands[static_cast<std::size_t>(command.Tag)];
+            ++commands[static_cast<std::size_t>(tag)];
         }
     for (const int count : commands)
         if (count != 1)

@@ -167,14 +167,15 @@ consteval int CommandIndex(std::string_view name, CommandKind kind) {
 
 template <auto> struct ConstantOf {};
 
-// For each command, whether that handler is its handler (nullptr: whether it has none). The handlers are
+// For each command, whether the handler is its handler (nullptr: whether it has none). The handlers are
 // compared as template arguments: GCC's -fsanitize=null makes no comparison of member pointers a constant
 // expression.
-template <CommandDescription::Handler handler>
-inline constexpr auto kServedBy = []<std::size_t... index>(std::index_sequence<index...>) {
-    return std::array{std::is_same_v<ConstantOf<kCommands[index].OnExecute>, ConstantOf<handler>>...};
+template <CommandDescription::Handler handler, std::size_t... index>
+consteval std::array<bool, sizeof...(index)> ServedBy(std::index_sequence<index...>) {
+    return {std::is_same_v<ConstantOf<kCommands[index].OnExecute>, ConstantOf<handler>>...};
 }
-(std::make_index_sequence<std::size(kCommands)>());
+template <CommandDescription::Handler handler>
+inline constexpr auto kServedBy = ServedBy<handler>(std::make_index_sequence<std::size(kCommands)>());
 
 // Every command does something: a plain or a file command has a handler, and the exit command, whose
 // behaviour is its own, none. The accept handlers read the dialog of the command they are named for, so each
@@ -294,9 +295,8 @@ inline constexpr ToolButtonDescription kToolButtons[] = {
 // A button with a command shows that command's icon, so the command has one.
 consteval bool EveryIconIsOneThereIs() {
     for (const CommandDescription& command : kCommands) {
-        const bool exitsDesignedIndex =
-            command.Name == std::string_view("FileExit") && command.ImageIndex == 43;
-        if (command.ImageIndex != kNoIcon && !exitsDesignedIndex && !IsAnIcon(command.ImageIndex))
+        const bool isTheExitsIndex = command.Name == std::string_view("FileExit") && command.ImageIndex == 43;
+        if (command.ImageIndex != kNoIcon && !isTheExitsIndex && !IsAnIcon(command.ImageIndex))
             throw "a command's ImageIndex is not one of the icons in resources/icons";
     }
     for (const ToolButtonDescription& button : kToolButtons) {

@@ -1,15 +1,21 @@
 // The main window's components as data: the command list, the menu bar, the context menu and the toolbar,
-// one table each, built into widgets in that order. Every command a menu or the toolbar names is looked up
-// while compiling, so a misspelt name does not build.
+// one table each, built into widgets in that order. Every command a menu, the toolbar or the window names is
+// looked up while compiling, so a misspelt name does not build; and what the tables say is checked while
+// compiling against each other, against the pen colours and against the icons there are.
 #pragma once
 
 #include "app/Unit1.h"
+#include "drawing/PenColors.h"
+#include "resources/IconCount.h"
 #include "ui/Commands.h"
 #include "ui/Menus.h"
 #include "ui/ToolBar.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // Which class a command is: a plain one whose behaviour is its handler, or one of the standard commands that
 // bring their own.
@@ -151,6 +157,66 @@ consteval int CommandIndex(std::string_view name) {
 // Ctrl+O is the value 16463, the one the window's design gives.
 static_assert(kCommands[CommandIndex("FileOpen")].ShortCut == 16463);
 
+// The index of the command of that name, which must be of that kind: the window keeps the file commands at
+// hand by name (TMainForm::FileOpen ...), whatever other commands of their kinds there are.
+consteval int CommandIndex(std::string_view name, CommandKind kind) {
+    if (kCommands[CommandIndex(name)].Kind != kind)
+        throw "the command of that name is not of that kind";
+    return CommandIndex(name);
+}
+
+template <auto> struct ConstantOf {};
+
+// For each command, whether the handler is its handler (nullptr: whether it has none). The handlers are
+// compared as template arguments: GCC's -fsanitize=null makes no comparison of member pointers a constant
+// expression.
+template <CommandDescription::Handler handler, std::size_t... index>
+consteval std::array<bool, sizeof...(index)> ServedBy(std::index_sequence<index...>) {
+    return {std::is_same_v<ConstantOf<kCommands[index].OnExecute>, ConstantOf<handler>>...};
+}
+template <CommandDescription::Handler handler>
+inline constexpr auto kServedBy = ServedBy<handler>(std::make_index_sequence<std::size(kCommands)>());
+
+// Every command does something: a plain or a file command has a handler, and the exit command, whose
+// behaviour is its own, none. The accept handlers read the dialog of the command they are named for, so each
+// serves that command alone.
+consteval bool EveryCommandHasItsHandler() {
+    for (std::size_t index = 0; index < std::size(kCommands); ++index) {
+        const CommandDescription& command = kCommands[index];
+        if ((command.Kind == CommandKind::FileExit) != kServedBy<nullptr>[index])
+            throw "a command without a handler does nothing, and the exit command takes none";
+        if (kServedBy<&TMainForm::FileOpenAccept>[index] && command.Name != std::string_view("FileOpen"))
+            throw "FileOpenAccept reads FileOpen's dialog: it serves FileOpen alone";
+        if (kServedBy<&TMainForm::FileSaveAsAccept>[index] && command.Name != std::string_view("FileSaveAs"))
+            throw "FileSaveAsAccept reads FileSaveAs's dialog: it serves FileSaveAs alone";
+    }
+    return true;
+}
+static_assert(EveryCommandHasItsHandler());
+
+// The colour commands, those that ColorBlackExecute serves, and the pen colours are one set: each command's
+// Tag is the index of a colour in kPenColors (src/drawing/PenColors.h), and each colour has one command.
+consteval bool EveryPenColourHasOneCommand() {
+    std::array<int, kPenColors.size()> commands{};
+    for (std::size_t index = 0; index < std::size(kCommands); ++index)
+        if (kServedBy<&TMainForm::ColorBlackExecute>[index]) {
+            const std::int32_t tag = kCommands[index].Tag;
+            if (tag < 0 || tag >= static_cast<std::int32_t>(kPenColors.size()))
+                throw "a colour command's Tag has no colour in kPenColors";
+            ++commands[static_cast<std::size_t>(tag)];
+        }
+    for (const int count : commands)
+        if (count != 1)
+            throw "a colour of kPenColors has no colour command, or more than one";
+    return true;
+}
+static_assert(EveryPenColourHasOneCommand());
+
+// Whether an image index names one of the icons in resources/icons.
+constexpr bool IsAnIcon(int imageIndex) {
+    return imageIndex >= 0 && imageIndex < kIconCount;
+}
+
 inline constexpr MenuItemDescription kFileItems[] = {
     {.Name = "FileOpenMenu", .Action = CommandIndex("FileOpen")},
     {.Name = "FileSaveMenu", .Action = CommandIndex("FileSave")},
@@ -223,3 +289,23 @@ inline constexpr ToolButtonDescription kToolButtons[] = {
     {.Name = "ToolButton14", .Action = CommandIndex("ColorCyan"), .Hint = "みずいろ"},
     {.Name = "ToolButton15", .Action = CommandIndex("ColorWhite"), .Hint = "しろ"},
 };
+
+// Every icon index is an icon there is, or none: a command's, and a button's own. Beyond the icons lies only
+// the exit command's index, as the window's design gives it; that command has no button, so nothing shows it.
+// A button with a command shows that command's icon, so the command has one.
+consteval bool EveryIconIsOneThereIs() {
+    for (const CommandDescription& command : kCommands) {
+        const bool isTheExitsIndex = command.Name == std::string_view("FileExit") && command.ImageIndex == 43;
+        if (command.ImageIndex != kNoIcon && !isTheExitsIndex && !IsAnIcon(command.ImageIndex))
+            throw "a command's ImageIndex is not one of the icons in resources/icons";
+    }
+    for (const ToolButtonDescription& button : kToolButtons) {
+        if (button.Action != ToolButtonDescription::NoAction &&
+            !IsAnIcon(kCommands[button.Action].ImageIndex))
+            throw "a toolbar button's command has no icon to show";
+        if (button.ImageIndex != kNoIcon && !IsAnIcon(button.ImageIndex))
+            throw "a toolbar button's ImageIndex is not one of the icons in resources/icons";
+    }
+    return true;
+}
+static_assert(EveryIconIsOneThereIs());

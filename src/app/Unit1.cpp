@@ -86,19 +86,21 @@ void TMainForm::CreateComponents() {
             ActionManager->Add<TAction>(description)->OnExecute = handler;
             break;
         case CommandKind::FileOpen:
-            FileOpen = ActionManager->Add<TFileOpen>(description);
-            FileOpen->OnAccept = handler;
+            ActionManager->Add<TFileOpen>(description)->OnAccept = handler;
             break;
         case CommandKind::FileSaveAs:
-            FileSaveAs = ActionManager->Add<TFileSaveAs>(description);
-            FileSaveAs->OnAccept = handler;
+            ActionManager->Add<TFileSaveAs>(description)->OnAccept = handler;
             break;
         case CommandKind::FileExit:
             ActionManager->Add<TFileExit>(description);
             break;
         }
     }
-    FileSave = ActionManager->Actions()[CommandIndex("FileSave")];
+    // By name, as the menus and the toolbar take theirs; each was made of the class of its kind.
+    const std::vector<TAction*>& actions = ActionManager->Actions();
+    FileOpen = static_cast<TFileOpen*>(actions[CommandIndex("FileOpen", CommandKind::FileOpen)]);
+    FileSave = actions[CommandIndex("FileSave", CommandKind::Action)];
+    FileSaveAs = static_cast<TFileSaveAs*>(actions[CommandIndex("FileSaveAs", CommandKind::FileSaveAs)]);
 
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
     BuildMainMenu(*menuBar(), kMainMenu, ActionManager->Actions());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Types.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +47,7 @@ private:
 };
 
 // The pixel value that stores a colour.
-constexpr std::uint32_t PixelFromColor(std::uint32_t color) {
+constexpr std::uint32_t PixelFromColor(TColor colorValue) {
+    const auto color = static_cast<std::uint32_t>(colorValue);
     return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }

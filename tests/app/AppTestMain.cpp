@@ -1,5 +1,6 @@
 #include "ErrorBoxes.h"
 #include "QtWarnings.h"
+#include "UnscriptedDialogs.h"
 #include "app/Program.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -27,7 +28,10 @@ class ApplicationEnvironment : public testing::Environment {
 public:
     ApplicationEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
-    void SetUp() override { application_ = std::make_unique<TApplication>(argc_, argv_, RecordErrorBox); }
+    void SetUp() override {
+        application_ = std::make_unique<TApplication>(argc_, argv_, RecordErrorBox);
+        FailTestsOnUnscriptedDialogs(*application_);
+    }
     void TearDown() override { application_.reset(); }
 
 private:

@@ -1,6 +1,7 @@
 // The built command list, menus, context menu and toolbar, held against the window's tables.
 #include "app/MainFormTables.h"
 #include "app/Unit1.h"
+#include "resources/IconCount.h"
 #include "ui/Commands.h"
 #include "ui/Menus.h"
 #include "ui/ToolBar.h"
@@ -73,6 +74,10 @@ TEST_F(CommandTables, CommandListHoldsEveryCommandInOrder) {
         {"ColorCyan", Kind::Plain, "色", "シアン", "", 17, 6},
         {"ColorWhite", Kind::Plain, "色", "白", "", 18, 7},
     };
+    // The window keeps its file commands by name, whatever other commands of their kinds there are.
+    EXPECT_EQ(Name(form->FileOpen), "FileOpen");
+    EXPECT_EQ(Name(form->FileSave), "FileSave");
+    EXPECT_EQ(Name(form->FileSaveAs), "FileSaveAs");
     const std::vector<TAction*>& actions = form->ActionManager->Actions();
     ASSERT_EQ(actions.size(), std::size(expected));
     // The program shows neither a command's category nor its hint: they stay in the table.
@@ -97,9 +102,6 @@ TEST_F(CommandTables, CommandListHoldsEveryCommandInOrder) {
         EXPECT_FALSE(action->isCheckable());
         EXPECT_TRUE(action->icon().isNull());
     }
-    EXPECT_EQ(form->FileOpen, actions[0]);
-    EXPECT_EQ(form->FileSave, actions[1]);
-    EXPECT_EQ(form->FileSaveAs, actions[2]);
 }
 
 // A menu's items in order as "item:command", a separator as "item:-", with the item's text after " = ".
@@ -243,7 +245,7 @@ TEST_F(CommandTables, ToolbarPlacesItsButtonsAndSeparators) {
         const QIcon icon = form->ImageList->Icon(row.imageIndex, 16);
         EXPECT_EQ(toolButton->icon().isNull(), icon.isNull());
         if (!icon.isNull()) {
-            EXPECT_EQ(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage());
+            EXPECT_TRUE(SameImage(toolButton->icon().pixmap(16).toImage(), icon.pixmap(16).toImage()));
         }
     }
 }
@@ -252,10 +254,11 @@ TEST_F(CommandTables, ImageListHoldsNineteenIconsAndNothingBeyond) {
     TImageList& images = *form->ImageList;
     EXPECT_EQ(Name(&images), "ImageList");
     ASSERT_EQ(images.Count(), 19);
+    // The count the tables' icon indexes are checked against while compiling.
+    EXPECT_EQ(images.Count(), kIconCount);
     for (int index = 0; index < images.Count(); ++index) {
         const QImage expected(QStringLiteral(":/icons/16/%1.png").arg(index, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(images.Icon(index, 16).pixmap(16).toImage().convertToFormat(expected.format()), expected)
-            << index;
+        EXPECT_TRUE(SameImage(images.Icon(index, 16).pixmap(16).toImage(), expected)) << index;
     }
     for (const int outside : {-1, 19, 43})
         EXPECT_TRUE(images.Icon(outside, 16).isNull()) << outside;

@@ -27,7 +27,7 @@
 
 namespace {
 // A pen no command sets, so that every command's effect shows.
-constexpr TColor kOtherColor = 0x123456;
+constexpr TColor kOtherColor{0x123456};
 constexpr std::int32_t kOtherWidth = 3;
 
 class Commands : public ActiveMainForm {

@@ -34,8 +34,8 @@ protected:
         form->Create();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->FileOpen->Dialog->Run = Runner(OpenPresets);
-        form->FileSaveAs->Dialog->Run = Runner(SavePresets);
+        form->FileOpen->Dialog->Run = Runner("open", OpenPresets);
+        form->FileSaveAs->Dialog->Run = Runner("save-as", SavePresets);
     }
 
     const TBitmap& Surface() { return form->Image->Canvas().Bitmap(); }

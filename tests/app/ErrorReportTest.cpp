@@ -1,4 +1,5 @@
 #include "ErrorBoxes.h"
+#include "UnscriptedDialogs.h"
 #include "core/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -91,6 +92,7 @@ TEST_F(ErrorReport, ExceptionsInCreateAndShowAreReportedAndStartUpGoesOn) {
 }
 
 TEST(ErrorBox, IsModalWithTheStopIconAndOneOkButton) {
+    const DrivenDialogs driven("QMessageBox");
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;

@@ -1,3 +1,4 @@
+#include "UnscriptedDialogs.h"
 #include "support/DialogScript.h"
 #include "support/TempFolder.h"
 #include "ui/Commands.h"
@@ -37,6 +38,7 @@ struct Shown {
 // Anything else the dialog asks, and a dialog that does not close, is noted and dismissed.
 std::optional<std::string> TypeIntoDialog(TFileDialog& dialog, QWidget& window, const QString& typed,
                                           Shown& shown) {
+    const DrivenDialogs driven("QFileDialog");
     QTimer::singleShot(0, [&] {
         auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (fileDialog == nullptr) {
@@ -118,7 +120,7 @@ TEST(FileDialogs, AcceptAnyTypedPathAsItIsAndOfferItNextTime) {
 // keeps it before its command does anything with it, so a failed open or save leaves it there as well.
 TEST(FileDialogs, KeepThePathLastAcceptedAndPresetTheNextWithIt) {
     DialogScript user;
-    TFileDialog dialog(user.Runner(user.OpenPresets));
+    TFileDialog dialog(user.Runner("open", user.OpenPresets));
     user.Answers = {"/tmp/a.bmp", std::nullopt, "/tmp/b"};
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, "/tmp/a.bmp");

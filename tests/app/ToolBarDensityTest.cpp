@@ -65,7 +65,7 @@ struct Screen {
     double ratio;
     QSize button;            // logical pixels, which are the button's pitch too
     std::array<int, 3> gaps; // the separators' widths, logical pixels
-    int whiteLeft;           // the last button's left edge, logical pixels
+    int whiteLeft;           // the white button's left edge, logical pixels
     int drawnSize;           // the pictures shown, device pixels
     int iconSize;            // the icons' size, logical pixels
 };
@@ -118,7 +118,7 @@ TEST(ToolBarDensity, ButtonsSeparatorsAndIconsAtEachScreen) {
             }
             // The one picture drawn for the size, which nothing can scale.
             EXPECT_EQ(button->icon().availableSizes(), QList<QSize>({drawn.size()}));
-            EXPECT_EQ(button->icon().pixmap(drawn.size()).toImage().convertToFormat(drawn.format()), drawn);
+            EXPECT_TRUE(SameImage(button->icon().pixmap(drawn.size()).toImage(), drawn));
         }
         EXPECT_EQ(gap, screen.gaps.end()) << "three separators";
     }
@@ -137,7 +137,8 @@ TEST(ToolBarDensity, ShownIconsAreThePicturesDrawnForTheirSize) {
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->ToolBar->ScaleForDensity(screen.pixelsPerInch, screen.ratio);
-        form->ToolBar->resize(screen.whiteLeft + screen.button.width(), screen.button.height());
+        // As wide as its places, whatever the window's width.
+        form->ToolBar->resize(Places(*form->ToolBar).back()->geometry().right() + 1, screen.button.height());
         const QImage shown = form->ToolBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const TToolButton* button : form->ToolBar->findChildren<TToolButton*>()) {
             SCOPED_TRACE(button->objectName().toStdString());
@@ -147,7 +148,7 @@ TEST(ToolBarDensity, ShownIconsAreThePicturesDrawnForTheirSize) {
             const QPoint corner =
                 button->geometry().topLeft() + QPoint((screen.button.width() - screen.drawnSize) / 2,
                                                       (screen.button.height() - screen.drawnSize) / 2);
-            EXPECT_EQ(shown.copy(QRect(corner, expected.size())), expected);
+            EXPECT_TRUE(SameImage(shown.copy(QRect(corner, expected.size())), expected));
         }
     }
 }

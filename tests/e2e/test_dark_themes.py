@@ -77,7 +77,7 @@ class ToolbarChecks:
     def settled_screen(self):
         """The screen once two screenshots in a row agree on the buttons: some styles fade their looks in."""
         left, top = self.button_top_left("open")
-        width = BUTTON_LEFT["white"] + BUTTON_WIDTH
+        width = max(BUTTON_LEFT.values()) + BUTTON_WIDTH  # to the last button's right edge
         area = lambda screen: [screen.at(left + x, top + y) for x in range(width) for y in range(BUTTON_HEIGHT)]
         previous = [self.x.screenshot()]
 

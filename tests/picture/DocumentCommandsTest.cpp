@@ -45,11 +45,11 @@ public:
     void ExecuteFileSave() override { SavePicture(*this, currentFileName); }
     void ExecuteFileSaveAs() override {
         ++saveDialogsShown;
-        if (const Answer chosen = NextAnswer())
+        if (const Answer chosen = NextAnswer("save-as"))
             SavePictureAs(*this, currentFileName, *chosen);
     }
     void ExecuteFileOpen() {
-        if (const Answer chosen = NextAnswer())
+        if (const Answer chosen = NextAnswer("open"))
             OpenPicture(*this, currentFileName, *chosen);
     }
 

@@ -16,10 +16,12 @@ public:
     std::vector<std::string> OpenPresets;
     std::vector<std::string> SavePresets;
 
-    // The answer to the dialog shown now.
-    std::optional<std::string> NextAnswer() {
+    // The answer to the named dialog ("open", "save-as"), shown now. Beyond the script the test fails, naming
+    // the dialog, which is then cancelled.
+    std::optional<std::string> NextAnswer(const std::string& dialog) {
         if (Answers.empty()) {
-            ADD_FAILURE() << "a dialog was shown that the test did not expect";
+            ADD_FAILURE() << "The " << dialog
+                          << " dialog was shown, but the test scripted no answer for it; it is cancelled";
             return std::nullopt;
         }
         std::optional<std::string> answer = Answers.front();
@@ -27,13 +29,13 @@ public:
         return answer;
     }
 
-    // A way to show a window's file dialog (a TFileDialog::Runner) that notes its preset into `presets` and
-    // takes the next answer.
+    // A way to show a window's file dialog of that name (a TFileDialog::Runner) that notes its preset into
+    // `presets` and takes the next answer.
     std::function<std::optional<std::string>(const std::string& presetName)>
-    Runner(std::vector<std::string>& presets) {
-        return [this, &presets](const std::string& presetName) {
+    Runner(std::string dialog, std::vector<std::string>& presets) {
+        return [this, dialog = std::move(dialog), &presets](const std::string& presetName) {
             presets.push_back(presetName);
-            return NextAnswer();
+            return NextAnswer(dialog);
         };
     }
 };

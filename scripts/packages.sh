@@ -15,6 +15,7 @@ TEST_PACKAGES=(
   qt6-gtk-platformtheme qt6ct adwaita-qt6
   weston xwayland at-spi2-core python3-pyatspi dbus-daemon
   appstream desktop-file-utils dpkg-dev file lintian
+  fonts-noto-core fonts-freefont-ttf fonts-hack
 )
 
 # KDE's and GNOME's window managers for the end-to-end tests, without the whole desktops they recommend.

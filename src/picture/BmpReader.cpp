@@ -183,8 +183,11 @@ void DecodeRows(ByteSource& source, const InfoHeader& info, const BmpRowDecoder&
             decoder.Decode(last, out + x, 1);
             std::fill(out + x + 1, out + width, zeroPixel);
         }
-        while (++stored < picture.Height)
-            std::fill(row(stored), row(stored) + width, zeroPixel);
+        // The rows stored after this one lie together: after it where the file stores them as the picture
+        // holds them, bottom row first, and before it otherwise.
+        std::uint32_t* const rest = info.Height > 0 ? out + width : picture.Pixels.data();
+        std::fill(rest, rest + static_cast<std::size_t>(picture.Height - 1 - stored) * width, zeroPixel);
+        return;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "support/FailureOf.h"
 #include "support/FileBytes.h"
 #include "support/SavedBytes.h"
+#include "support/ShortReads.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,34 @@ TEST_F(BmpFileTest, OpenFailures) {
     fs::current_path(previous);
 }
 
+// Every kind of picture through reads that are interrupted and come back short, as on a signal or a network
+// file system, reads to its pixels from the bytes it needs alone: the headers up to the info header's masks
+// (at 52 bytes; a longer header's other fields are skipped unread), the colour table and the pixels, and none
+// of the 8 KiB that follow them.
+TEST_F(BmpFileTest, InterruptedAndShortReadsGiveThePictureFromTheBytesItNeeds) {
+    std::uint64_t cutShort = 0;
+    for (const BmpSample& sample : BmpSamples()) {
+        std::vector<std::uint8_t> bytes = BuildBmp(sample.Fixture);
+        const std::uint64_t needed = bytes.size() - std::max(sample.Fixture.HeaderSize, 52u) + 52;
+        bytes.resize(bytes.size() + 8192, 'x');
+        WriteBytes(Path("a.bmp"), bytes);
+        for (const std::uint64_t seed : {1, 2, 3, 4}) {
+            SCOPED_TRACE(sample.Name + ", seed " + std::to_string(seed));
+            const ShortReads reads(Path("a.bmp"), seed);
+            TBitmap bitmap;
+            EXPECT_EQ(FailureOf([&] { LoadBitmapFromFile(bitmap, Path("a.bmp")); }), "");
+            EXPECT_EQ(RowsOf(bitmap), sample.Expected);
+            EXPECT_EQ(reads.BytesRead(), needed);
+            EXPECT_GT(reads.Interrupted(), 0u);
+            cutShort += reads.CutShort();
+            // One load says what broke; the others would say it again.
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(cutShort, 0u);
+}
+
 // Files far longer than their picture, made sparse so that they take no disk space: reading takes the
 // headers, the colour table's first 256 entries and the pixels, and never touches the rest.
 TEST_F(BmpFileTest, ReadingStopsAtThePictureInAHugeFile) {
@@ -224,17 +253,20 @@ TEST_F(BmpFileTest, ReadingStopsAtThePictureInAHugeFile) {
         std::vector<std::uint8_t> start;
         std::string failure;
         PixelRows expected;
+        std::uint64_t bytesRead;
     } cases[] = {
-        {"a picture", picture, "", pictureRows},
+        {"a picture", picture, "", pictureRows, 54 + 10 * 10 * 4},
         {"garbage",
          std::vector<std::uint8_t>(100, 'x'),
          std::string("EInvalidGraphic ") + kInvalidGraphicMessage,
-         {}},
+         {},
+         14},
         {"a colour table past the end",
          BuildBmp(tablePastTheEnd),
          std::string("EReadError ") + kReadErrorMessage,
-         {}},
-        {"a colour table of 4 GiB", BuildBmp(tableOfFourGiB), "", {{0xFF0000, 0xFF0000}}},
+         {},
+         54},
+        {"a colour table of 4 GiB", BuildBmp(tableOfFourGiB), "", {{0xFF0000, 0xFF0000}}, 54 + 256 * 4 + 4},
     };
     for (const auto& c : cases) {
         WriteBytes(Path("huge.bmp"), c.start);
@@ -245,7 +277,10 @@ TEST_F(BmpFileTest, ReadingStopsAtThePictureInAHugeFile) {
 
         TBitmap bitmap;
         const std::uint64_t before = BytesRead();
+        const ShortReads reads(Path("huge.bmp"), 1);
         EXPECT_EQ(FailureOf([&] { LoadBitmapFromFile(bitmap, Path("huge.bmp")); }), c.failure) << c.name;
+        // Exactly the bytes it needs from the file, and not much more by any other means.
+        EXPECT_EQ(reads.BytesRead(), c.bytesRead) << c.name;
         EXPECT_LT(BytesRead() - before, 64u << 10) << c.name;
         EXPECT_EQ(RowsOf(bitmap), c.expected) << c.name;
     }

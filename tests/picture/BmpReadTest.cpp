@@ -227,6 +227,14 @@ TEST(BmpRead, PixelsCutShortReadAsZero) {
                    .Pixels = PackRows({{1, 1, 1}, {1, 1, 1}}, 8)},
                   1),
               (PixelRows{{kWhite, kWhite, kWhite}, {kRed, kWhite, kWhite}}));
+    EXPECT_EQ(cut({.Width = 2,
+                   .Height = -3,
+                   .BitCount = 8,
+                   .ColorsUsed = 2,
+                   .Colors = {kWhite, kRed},
+                   .Pixels = PackRows({{1, 1}, {1, 1}, {1, 1}}, 8, true)},
+                  1),
+              (PixelRows{{kRed, kWhite}, {kWhite, kWhite}, {kWhite, kWhite}}));
     EXPECT_EQ(cut({.Width = 2, .Height = -1, .BitCount = 32, .Pixels = PackRows({{kRed, kRed}}, 32)}, 0),
               (PixelRows{{0, 0}}));
 }

@@ -154,6 +154,15 @@ QPoint TForm::Origin() const {
     return Primary().geometry().topLeft() * Primary().devicePixelRatio();
 }
 
+// The work area the window manager tells is the whole desktop's; a monitor's is its part of it.
+QRect TForm::WorkArea(const QScreen& monitor) const {
+    const double ratio = monitor.devicePixelRatio();
+    const QRect whole(monitor.geometry().topLeft() * ratio, monitor.geometry().size() * ratio);
+    const std::optional<QRect> told = AskWorkArea(*windowHandle());
+    const QRect part = told ? told->intersected(whole) : whole;
+    return (part.isEmpty() ? whole : part).translated(-Origin());
+}
+
 int TForm::Left() const {
     return ToDevice(geometry().x() - FrameExtents().left()) - Origin().x();
 }
@@ -195,11 +204,7 @@ void TForm::MoveTo(const QPoint& position) {
 void TForm::FitToWorkArea() {
     if (OnWayland())
         return;
-    // The work area the window manager tells is the desktop's; the window fits the primary's part of it.
-    const QRect screen(QPoint(0, 0), QSize(TScreen::Width(), TScreen::Height()));
-    const std::optional<QRect> told = AskWorkArea(*windowHandle());
-    const QRect primaryPart = told ? told->translated(-Origin()).intersected(screen) : screen;
-    const QRect area = primaryPart.isEmpty() ? screen : primaryPart;
+    const QRect area = WorkArea(Primary());
     const TRect window{Left(), Top(), Left() + Width(), Top() + Height()};
     const TRect fitted = FittedToWorkArea(
         window, {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()},
@@ -304,12 +309,7 @@ void TForm::KeepMaximisedWithinLimits() {
         return;
     }
     restoredGeometry_ = normalGeometry();
-    const QScreen& monitor = *windowHandle()->screen();
-    const double ratio = monitor.devicePixelRatio();
-    const QRect whole(monitor.geometry().topLeft() * ratio, monitor.geometry().size() * ratio);
-    const std::optional<QRect> told = AskWorkArea(*windowHandle());
-    const QRect monitorPart = told ? told->intersected(whole) : whole;
-    const QRect area = (monitorPart.isEmpty() ? whole : monitorPart).translated(-Origin());
+    const QRect area = WorkArea(*windowHandle()->screen());
     SetBounds({area.left(), area.top(), area.left() + std::min(area.width(), limits.MaxWidth),
                area.top() + std::min(area.height(), limits.MaxHeight)});
 }

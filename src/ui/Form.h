@@ -10,6 +10,7 @@
 #include <optional>
 
 class QMenu;
+class QScreen;
 class TImage;
 class TToolBar;
 
@@ -82,6 +83,9 @@ private:
     QMargins FrameExtents() const;
     // Where the primary monitor's top-left corner stands on the desktop: Left and Top count from there.
     QPoint Origin() const;
+    // The part of the desktop's work area on the monitor (the whole monitor where none is told), in the
+    // coordinates of Left and Top.
+    QRect WorkArea(const QScreen& monitor) const;
     int ToLogical(int devicePixels) const;
     int ToDevice(int logicalPixels) const;
     void PopupContextMenu(const QPoint& globalPosition);
